@@ -1,0 +1,41 @@
+// Behaviour of a timeline: the frame actions and handlers of one class of the course, bound to
+// instances through a registry keyed by (movie name, class name), since class names belong to
+// their movie.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace abc {
+
+class Instance;
+
+// The state and code of one instance's class. It is made when its instance is made, after the
+// instance's frame 1 children exist, and attaches its frame actions in its constructor. It is
+// destroyed with its instance, never while one of its actions or handlers runs.
+class Behaviour {
+public:
+    virtual ~Behaviour() = default;
+};
+
+using BehaviourFactory = std::function<std::unique_ptr<Behaviour>(Instance&)>;
+
+class BehaviourRegistry {
+public:
+    void add(const std::string& movie, const std::string& class_name, BehaviourFactory factory);
+    // Registers `T`, constructed as T(Instance&).
+    template <class T>
+    void add(const std::string& movie, const std::string& class_name) {
+        add(movie, class_name, [](Instance& instance) { return std::make_unique<T>(instance); });
+    }
+    const BehaviourFactory* find(const std::string& movie, const std::string& class_name) const;
+    std::size_t size() const { return factories_.size(); }
+
+private:
+    std::map<std::pair<std::string, std::string>, BehaviourFactory, std::less<>> factories_;
+};
+
+}  // namespace abc

@@ -1,0 +1,124 @@
+// The stage: the display tree with the main movie's root timeline, the tick, pointer input,
+// and the services every timeline reaches through it (sound, video, movie loading).
+// Everything happens on one thread but file reading and media decoding.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "behaviour.h"
+#include "instance.h"
+#include "movie.h"
+#include "sound.h"
+#include "video.h"
+
+namespace abc {
+
+class MovieLoader;
+
+enum class StageEvent { Press, Move, Release };
+enum class Cursor { Arrow, Hand };
+
+struct StageServices {
+    std::string application_folder;
+    SoundOutput* sound = nullptr;  // required
+    const BehaviourRegistry* registry = nullptr;  // required
+    VideoBackend* video = nullptr;  // none: players show their empty box
+};
+
+class Stage {
+public:
+    explicit Stage(StageServices services);
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    // Reads "<name>.movie.json" from the application folder at once, places its root timeline
+    // and enters frame 1 (its action runs). False, with the reason, when it cannot be read.
+    bool open_main(const std::string& movie_name, std::string* error = nullptr);
+    Instance* root() const { return root_.get(); }
+    const Movie* main_movie() const { return main_movie_.get(); }
+    double width() const { return main_movie_ ? main_movie_->width : 1280; }
+    double height() const { return main_movie_ ? main_movie_->height : 720; }
+    double frame_rate() const { return main_movie_ ? main_movie_->frame_rate : 24; }
+
+    // One tick: movies that arrived are attached, then every playing timeline on the display
+    // advances one frame in tree order, a parent before its children.
+    void tick();
+    std::int64_t tick_count() const { return tick_count_; }
+
+    // [Pointer] Positions in stage coordinates.
+    void pointer_move(Point p);
+    void pointer_press(Point p);
+    void pointer_release(Point p);
+    Point pointer() const { return pointer_; }
+    // The control under the last press, while the button is held.
+    Instance* pressed() const { return pressed_; }
+    Cursor cursor() const;
+    // Listeners on the whole stage, by identity like control handlers.
+    void add_stage_listener(StageEvent event, HandlerKey key, std::function<void(Point)> listener);
+    // The frontmost visible instance whose own art lies under p, and the control that takes
+    // pointer events there: that instance or its nearest ancestor that is a control.
+    Instance* hit_leaf(Point p) const;
+    Instance* hit_control(Point p) const;
+
+    // [Drawing] Code asks for a drawing right after a pointer move (tracing pads).
+    void request_redraw() { redraw_requested_ = true; }
+    bool take_redraw_request();
+    bool dirty() const { return dirty_; }
+    void mark_dirty() { dirty_ = true; }
+    void clear_dirty() { dirty_ = false; }
+
+    // [Services]
+    SoundOutput& sound() const { return *services_.sound; }
+    const BehaviourRegistry& registry() const { return *services_.registry; }
+    VideoBackend* video() const { return services_.video; }
+    const std::string& application_folder() const { return services_.application_folder; }
+    MovieLoader& loader() const { return *loader_; }
+    // Blocks until every load under way has been read, then attaches the movies that arrived.
+    void wait_for_loads();
+    // Whether any load is still being read.
+    bool loading() const;
+
+    // Every instance on the display, in tree order (a parent before its children).
+    std::vector<Instance*> instances() const;
+
+private:
+    friend class Instance;
+    void attach_arrived_loads();
+    void removed(Instance* instance);
+    void bury(std::unique_ptr<Instance> instance);
+    void collect_garbage();
+    void update_hover();
+    void run_handlers(Instance* control, PointerEvent event);
+    void run_stage_listeners(StageEvent event, Point p);
+    std::unique_ptr<Instance> make_root(MoviePtr movie, Instance* parent);
+
+    StageServices services_;
+    std::unique_ptr<MovieLoader> loader_;
+    MoviePtr main_movie_;
+    std::unique_ptr<Instance> root_;
+    std::int64_t tick_count_ = 0;
+    bool in_tick_ = false;
+    int busy_ = 0;  // depth of code running (actions, handlers); garbage waits until 0
+    std::vector<std::unique_ptr<Instance>> graveyard_;
+
+    Point pointer_;
+    Instance* pressed_ = nullptr;
+    std::vector<Instance*> hovered_;  // controls under the pointer, outermost first
+    Instance* dragged_ = nullptr;
+    Point drag_offset_;
+    struct StageListener {
+        StageEvent event;
+        HandlerKey key;
+        std::function<void(Point)> run;
+    };
+    std::vector<StageListener> stage_listeners_;
+    bool redraw_requested_ = false;
+    bool dirty_ = true;
+};
+
+}  // namespace abc
