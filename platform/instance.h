@@ -178,7 +178,9 @@ private:
     void enter_frame(int target);
     void jump(int target, bool then_play);
     void advance();
-    std::vector<Instance*> update_placements(int from, int to);
+    // Removes the children whose span does not cover `frame` and places the missing ones;
+    // returns those made anew.
+    std::vector<Instance*> update_placements(int frame);
     void apply_tweens();
     void insert_child(std::unique_ptr<Instance> child);
     void remove_child(std::size_t index);
@@ -196,6 +198,7 @@ private:
     int placement_index_;  // -1 for instances added by code
     std::int64_t stacking_ = 0;
     bool on_display_ = true;
+    bool entered_ = false;  // frame 1's action has run
 
     int frame_ = 1;
     bool playing_ = true;

@@ -12,6 +12,8 @@
 
 namespace abc {
 
+class Instance;
+
 // One request: the worker fills `movie` (or leaves it empty when the file cannot be read) and
 // sets `done`. The instance that asked drops its pointer when it leaves the display, which
 // abandons the request.
@@ -20,6 +22,7 @@ struct PendingLoad {
     std::string movie_name;
     MoviePtr movie;
     bool done = false;
+    Instance* requester = nullptr;  // read and written on the main thread only
 };
 
 class MovieLoader {

@@ -2,14 +2,20 @@
 // headless screenshots. Static art is rasterized once per scale and reused.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+
+#include "geometry.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace abc {
 
 class Stage;
+
+// What the target shows around the stage when the window's shape differs from the stage's.
+inline constexpr Color letterbox_color{0x2b, 0x34, 0x42, 0xff};
 
 class Renderer {
 public:
@@ -23,8 +29,8 @@ public:
     void render(const Stage& stage, cairo_surface_t* target, double scale, double offset_x, double offset_y);
     // Renders the stage at its own size (times scale) into a PNG file.
     bool write_png(const Stage& stage, const std::string& path, double scale = 1.0);
-    // Pieces of art rasterized so far and kept for reuse.
-    std::size_t cached_pieces() const;
+    // Art items rasterized so far and kept for reuse.
+    std::size_t cached_images() const;
 
 private:
     struct Cache;

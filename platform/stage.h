@@ -95,7 +95,6 @@ private:
     void update_hover();
     void run_handlers(Instance* control, PointerEvent event);
     void run_stage_listeners(StageEvent event, Point p);
-    std::unique_ptr<Instance> make_root(MoviePtr movie, Instance* parent);
 
     StageServices services_;
     std::unique_ptr<MovieLoader> loader_;
@@ -108,6 +107,7 @@ private:
 
     Point pointer_;
     Instance* pressed_ = nullptr;
+    bool press_taken_by_skin_ = false;  // a video player's controls took the press
     std::vector<Instance*> hovered_;  // controls under the pointer, outermost first
     Instance* dragged_ = nullptr;
     Point drag_offset_;

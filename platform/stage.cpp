@@ -1,0 +1,266 @@
+#include "stage.h"
+
+#include <algorithm>
+
+#include "movie_loader.h"
+
+namespace abc {
+
+Stage::Stage(StageServices services) : services_(std::move(services)), loader_(std::make_unique<MovieLoader>()) {}
+
+Stage::~Stage() {
+    graveyard_.clear();
+    root_.reset();
+}
+
+bool Stage::open_main(const std::string& movie_name, std::string* error) {
+    MovieParseResult result =
+        read_movie_file(services_.application_folder + "/" + movie_file_name(movie_name), movie_name);
+    if (!result.movie) {
+        if (error) *error = result.error;
+        return false;
+    }
+    if (root_) {
+        root_->left_display();
+        bury(std::move(root_));
+    }
+    main_movie_ = result.movie;
+    ++busy_;
+    root_ = Instance::make(*this, main_movie_, main_movie_->root, "root", nullptr, -1);
+    root_->run_entry();
+    --busy_;
+    collect_garbage();
+    update_hover();
+    dirty_ = true;
+    return true;
+}
+
+// [SECTION] Tick
+
+void Stage::tick() {
+    ++busy_;
+    ++tick_count_;
+    in_tick_ = true;
+    attach_arrived_loads();
+    for (Instance* instance : instances()) {
+        // Instances left by an earlier step of this tick lie in the graveyard, still valid.
+        if (!instance->on_display_ || !instance->playing_ || instance->kind_ != InstanceKind::Clip) continue;
+        if (instance->born_tick_ == tick_count_ || instance->moved_tick_ == tick_count_) continue;
+        instance->advance();
+    }
+    double seconds = 1.0 / frame_rate();
+    for (Instance* instance : instances()) {
+        if (!instance->video_) continue;
+        instance->video_->advance(seconds);
+        if (instance->video_->changed()) dirty_ = true;
+    }
+    in_tick_ = false;
+    update_hover();
+    --busy_;
+    collect_garbage();
+}
+
+std::vector<Instance*> Stage::instances() const {
+    std::vector<Instance*> all;
+    if (!root_) return all;
+    std::vector<Instance*> pending{root_.get()};
+    while (!pending.empty()) {
+        Instance* at = pending.back();
+        pending.pop_back();
+        all.push_back(at);
+        for (auto c = at->children_.rbegin(); c != at->children_.rend(); ++c) pending.push_back(c->get());
+    }
+    return all;
+}
+
+// [SECTION] Loading
+
+void Stage::attach_arrived_loads() {
+    for (auto& load : loader_->take_finished()) {
+        Instance* requester = load->requester;
+        if (requester && requester->on_display_ && requester->pending_load_ == load)
+            requester->attach_loaded(load->movie);
+    }
+}
+
+void Stage::wait_for_loads() {
+    loader_->wait_idle();
+    ++busy_;
+    attach_arrived_loads();
+    --busy_;
+    collect_garbage();
+}
+
+bool Stage::loading() const { return loader_->busy(); }
+
+// [SECTION] Lifetime: instances that leave the display are kept until no code runs, so that an
+// instance removed by its own handler or action, or by a jump of its parent, stays valid.
+
+void Stage::removed(Instance* instance) {
+    hovered_.erase(std::remove(hovered_.begin(), hovered_.end(), instance), hovered_.end());
+    if (pressed_ == instance) pressed_ = nullptr;
+    if (dragged_ == instance) dragged_ = nullptr;
+}
+
+void Stage::bury(std::unique_ptr<Instance> instance) { graveyard_.push_back(std::move(instance)); }
+
+void Stage::collect_garbage() {
+    if (busy_ == 0) graveyard_.clear();
+}
+
+// [SECTION] Pointer
+
+namespace {
+
+bool art_contains(const Art& art, Point p) {
+    if (art.kind == ArtKind::Ellipse) {
+        Box b = art.bounds();
+        if (b.empty()) return false;
+        double rx = b.width / 2, ry = b.height / 2;
+        double dx = (p.x - (b.x + rx)) / rx, dy = (p.y - (b.y + ry)) / ry;
+        return dx * dx + dy * dy <= 1;
+    }
+    return art.bounds().contains(p);
+}
+
+bool any_contains(const ArtList& art, int frame, Point p) {
+    return std::any_of(art.begin(), art.end(), [&](const Art& a) { return a.shown_on(frame) && art_contains(a, p); });
+}
+
+// The frontmost instance at p, looking at children front to back before the instance's own art.
+Instance* hit_in(Instance* at, Point stage_point) {
+    if (!at->visible()) return nullptr;
+    const auto& children = at->children();
+    for (auto c = children.rbegin(); c != children.rend(); ++c)
+        if (Instance* hit = hit_in(c->get(), stage_point)) return hit;
+    Point local = at->stage_to_local(stage_point);
+    switch (at->kind()) {
+        case InstanceKind::Button: {
+            const ButtonLooks& looks = at->symbol().looks;
+            return any_contains(looks.hit.empty() ? looks.up : looks.hit, 1, local) ? at : nullptr;
+        }
+        case InstanceKind::Video: return video_player_box(at->symbol().video).contains(local) ? at : nullptr;
+        case InstanceKind::Loader: return nullptr;
+        case InstanceKind::Clip: return any_contains(at->symbol().art, at->current_frame(), local) ? at : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Instance* Stage::hit_leaf(Point p) const {
+    if (!root_ || p.x < 0 || p.y < 0 || p.x >= width() || p.y >= height()) return nullptr;
+    return hit_in(root_.get(), p);
+}
+
+Instance* Stage::hit_control(Point p) const {
+    for (Instance* at = hit_leaf(p); at; at = at->parent())
+        if (at->is_control()) return at;
+    return nullptr;
+}
+
+void Stage::update_hover() {
+    std::vector<Instance*> now;
+    for (Instance* at = hit_leaf(pointer_); at; at = at->parent())
+        if (at->is_control()) now.insert(now.begin(), at);
+    if (now == hovered_) return;
+    std::vector<Instance*> before = hovered_;
+    hovered_ = now;
+    dirty_ = true;
+    ++busy_;
+    for (auto i = before.rbegin(); i != before.rend(); ++i)
+        if (std::find(now.begin(), now.end(), *i) == now.end() && (*i)->on_display_) run_handlers(*i, PointerEvent::Out);
+    for (Instance* i : now)
+        if (std::find(before.begin(), before.end(), i) == before.end() && i->on_display_)
+            run_handlers(i, PointerEvent::Over);
+    --busy_;
+}
+
+void Stage::run_handlers(Instance* control, PointerEvent event) {
+    std::vector<std::function<void()>> run;
+    for (const auto& h : control->handlers_)
+        if (h.event == event) run.push_back(h.run);
+    ++busy_;
+    for (auto& handler : run) handler();
+    --busy_;
+}
+
+void Stage::run_stage_listeners(StageEvent event, Point p) {
+    std::vector<std::function<void(Point)>> run;
+    for (const auto& l : stage_listeners_)
+        if (l.event == event) run.push_back(l.run);
+    ++busy_;
+    for (auto& listener : run) listener(p);
+    --busy_;
+}
+
+void Stage::add_stage_listener(StageEvent event, HandlerKey key, std::function<void(Point)> listener) {
+    for (const auto& l : stage_listeners_)
+        if (l.event == event && l.key == key) return;
+    stage_listeners_.push_back({event, std::move(key), std::move(listener)});
+}
+
+void Stage::pointer_move(Point p) {
+    ++busy_;
+    pointer_ = p;
+    if (dragged_) {
+        Instance* parent = dragged_->parent();
+        Point in_parent = parent ? parent->stage_to_local(p) : p;
+        dragged_->set_position(in_parent.x - drag_offset_.x, in_parent.y - drag_offset_.y);
+    }
+    for (Instance* i : hovered_)
+        if (i->video_) i->video_->move(i->stage_to_local(p));
+    run_stage_listeners(StageEvent::Move, p);
+    update_hover();
+    --busy_;
+    collect_garbage();
+}
+
+void Stage::pointer_press(Point p) {
+    ++busy_;
+    pointer_ = p;
+    update_hover();
+    Instance* control = hit_control(p);
+    pressed_ = control;
+    press_taken_by_skin_ = false;
+    dirty_ = true;
+    if (control && control->video_ && control->video_->press(control->stage_to_local(p))) press_taken_by_skin_ = true;
+    if (control && !press_taken_by_skin_) run_handlers(control, PointerEvent::Press);
+    run_stage_listeners(StageEvent::Press, p);
+    --busy_;
+    collect_garbage();
+}
+
+void Stage::pointer_release(Point p) {
+    ++busy_;
+    pointer_ = p;
+    Instance* control = hit_control(p);
+    Instance* pressed = pressed_;
+    bool skin = press_taken_by_skin_;
+    pressed_ = nullptr;
+    press_taken_by_skin_ = false;
+    dirty_ = true;
+    if (skin) {
+        if (pressed && pressed->video_) pressed->video_->release(pressed->stage_to_local(p));
+    } else if (control) {
+        run_handlers(control, PointerEvent::Release);
+        if (control == pressed && control->on_display_) run_handlers(control, PointerEvent::Click);
+    }
+    run_stage_listeners(StageEvent::Release, p);
+    update_hover();
+    --busy_;
+    collect_garbage();
+}
+
+Cursor Stage::cursor() const {
+    if (hovered_.empty()) return Cursor::Arrow;
+    return hovered_.back()->shows_hand() ? Cursor::Hand : Cursor::Arrow;
+}
+
+bool Stage::take_redraw_request() {
+    bool requested = redraw_requested_;
+    redraw_requested_ = false;
+    return requested;
+}
+
+}  // namespace abc
