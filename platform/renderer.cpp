@@ -1,0 +1,506 @@
+#include "renderer.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <list>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "instance.h"
+#include "stage.h"
+#include "video.h"
+
+namespace abc {
+
+namespace {
+
+constexpr const char* emoji_family = "Noto Color Emoji";
+constexpr Color paper{0xff, 0xff, 0xff, 0xff};
+constexpr Color player_dark{0x1e, 0x24, 0x2e, 0xff};
+constexpr Color player_light{0xf2, 0xf4, 0xf7, 0xe6};
+
+// Bounds of the raster cache. A 1280x720 stage full of art needs far fewer entries; the byte
+// cap keeps a run of large scaled-up art from holding on to memory.
+constexpr std::size_t max_rasters = 1024;
+constexpr std::size_t max_raster_bytes = 96u << 20;
+constexpr double max_raster_pixels = 2048.0 * 2048.0;
+// Antialiasing reaches one pixel past a shape's edge; one more absorbs rounding of the bounds.
+constexpr int raster_margin = 2;
+// Scales are compared after rounding to this many steps per unit, so that the float noise of
+// multiplying nested matrices does not make one scale look like two.
+constexpr double scale_steps = 4096;
+
+struct GObjectUnref {
+    void operator()(void* object) const { g_object_unref(object); }
+};
+struct SurfaceDestroy {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct CairoDestroy {
+    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+using LayoutPtr = std::unique_ptr<PangoLayout, GObjectUnref>;
+using PangoContextPtr = std::unique_ptr<PangoContext, GObjectUnref>;
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDestroy>;
+using CairoPtr = std::unique_ptr<cairo_t, CairoDestroy>;
+
+void set_source(cairo_t* cr, Color c) {
+    cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
+}
+
+bool is_text(const Art& art) { return art.kind == ArtKind::Text || art.kind == ArtKind::Glyph; }
+
+void rect_path(cairo_t* cr, const Box& box, double corner_radius) {
+    double r = std::clamp(corner_radius, 0.0, std::min(box.width, box.height) / 2);
+    if (r <= 0) {
+        cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+        return;
+    }
+    double left = box.x, top = box.y, right = box.x + box.width, bottom = box.y + box.height;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, right - r, top + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, right - r, bottom - r, r, 0, M_PI / 2);
+    cairo_arc(cr, left + r, bottom - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, left + r, top + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void ellipse_path(cairo_t* cr, const Box& box) {
+    if (box.empty()) return;
+    cairo_save(cr);
+    cairo_translate(cr, box.x + box.width / 2, box.y + box.height / 2);
+    cairo_scale(cr, box.width / 2, box.height / 2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);  // the path stays; the stroke below is not squashed with it
+}
+
+void polyline_path(cairo_t* cr, const std::vector<Point>& points, bool closed) {
+    if (points.empty()) return;
+    cairo_move_to(cr, points[0].x, points[0].y);
+    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
+    // A single point still shows as a dot under round caps.
+    if (points.size() == 1) cairo_line_to(cr, points[0].x, points[0].y);
+    if (closed) cairo_close_path(cr);
+}
+
+// Fills and strokes the path built on cr, then clears it.
+void fill_and_stroke(cairo_t* cr, const Art& art) {
+    if (art.fill.visible()) {
+        set_source(cr, art.fill);
+        cairo_fill_preserve(cr);
+    }
+    if (art.stroke.visible() && art.line_width > 0) {
+        set_source(cr, art.stroke);
+        cairo_set_line_width(cr, art.line_width);
+        cairo_stroke_preserve(cr);
+    }
+    cairo_new_path(cr);
+}
+
+// Everything about two art items that shows in their raster.
+bool same_look(const Art& a, const Art& b) {
+    auto same_point = [](Point p, Point q) { return p.x == q.x && p.y == q.y; };
+    return a.kind == b.kind && a.box.x == b.box.x && a.box.y == b.box.y && a.box.width == b.box.width &&
+           a.box.height == b.box.height && a.corner_radius == b.corner_radius && a.fill == b.fill &&
+           a.stroke == b.stroke && a.line_width == b.line_width && a.closed == b.closed &&
+           std::equal(a.points.begin(), a.points.end(), b.points.begin(), b.points.end(), same_point) &&
+           a.text == b.text && a.font == b.font && a.size == b.size && a.bold == b.bold && a.align == b.align;
+}
+
+// A text or glyph laid out: the layout, where its top left lies and the box its ink covers, both
+// in the art's coordinates.
+struct LaidOutText {
+    LayoutPtr layout;
+    Point origin;
+    Box ink;
+};
+
+// Draws single art items straight onto a cairo context.
+class ArtPainter {
+public:
+    ArtPainter() : pango_(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+        // Unhinted metrics keep line breaks and widths the same at every scale, so art laid out
+        // for the window wraps as it does in a screenshot.
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(pango_.get(), options);
+        cairo_font_options_destroy(options);
+    }
+
+    // Lays out a text or glyph for drawing with cr's current scale.
+    LaidOutText lay_out(cairo_t* cr, const Art& art) {
+        pango_cairo_update_context(cr, pango_.get());
+        LayoutPtr layout(pango_layout_new(pango_.get()));
+        bool glyph = art.kind == ArtKind::Glyph;
+
+        PangoFontDescription* font = pango_font_description_new();
+        pango_font_description_set_family(font, glyph ? emoji_family : art.font.c_str());
+        pango_font_description_set_absolute_size(font, art.size * PANGO_SCALE);
+        pango_font_description_set_weight(font, art.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_layout_set_font_description(layout.get(), font);
+        pango_font_description_free(font);
+
+        if (!glyph && art.box.width > 0) {
+            pango_layout_set_width(layout.get(), static_cast<int>(art.box.width * PANGO_SCALE));
+            pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+            pango_layout_set_alignment(layout.get(), art.align == TextAlign::Left     ? PANGO_ALIGN_LEFT
+                                                     : art.align == TextAlign::Right ? PANGO_ALIGN_RIGHT
+                                                                                     : PANGO_ALIGN_CENTER);
+        }
+        pango_layout_set_text(layout.get(), art.text.c_str(), -1);
+
+        PangoRectangle ink_units, logical_units;
+        pango_layout_get_extents(layout.get(), &ink_units, &logical_units);
+        auto to_box = [](const PangoRectangle& r) {
+            return Box{double(r.x) / PANGO_SCALE, double(r.y) / PANGO_SCALE, double(r.width) / PANGO_SCALE,
+                       double(r.height) / PANGO_SCALE};
+        };
+        Box ink = to_box(ink_units), logical = to_box(logical_units);
+        // Text lines up by its lines, so that a row of words shares one baseline; a glyph is a
+        // picture and centres by what it shows.
+        const Box& centred = glyph ? ink : logical;
+        double x = glyph ? art.box.x + (art.box.width - centred.width) / 2 - centred.x : art.box.x;
+        double y = art.box.y + (art.box.height - centred.height) / 2 - centred.y;
+        return {std::move(layout), {x, y}, {ink.x + x, ink.y + y, ink.width, ink.height}};
+    }
+
+    // Draws one item; a text or glyph uses `text` when given, or is laid out here.
+    void draw(cairo_t* cr, const Art& art, const LaidOutText* text = nullptr) {
+        switch (art.kind) {
+            case ArtKind::Rect:
+                rect_path(cr, art.box, art.corner_radius);
+                fill_and_stroke(cr, art);
+                return;
+            case ArtKind::Ellipse:
+                ellipse_path(cr, art.box);
+                fill_and_stroke(cr, art);
+                return;
+            case ArtKind::Path:
+                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                polyline_path(cr, art.points, art.closed);
+                fill_and_stroke(cr, art);
+                cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+                return;
+            case ArtKind::Text:
+            case ArtKind::Glyph: {
+                std::optional<LaidOutText> own;
+                if (!text) text = &own.emplace(lay_out(cr, art));
+                draw_text(cr, art, *text);
+                return;
+            }
+        }
+    }
+
+private:
+    static void draw_text(cairo_t* cr, const Art& art, const LaidOutText& text) {
+        if (art.kind == ArtKind::Glyph) {
+            // Colour emoji bring their own colours; the source only lends its alpha, and the
+            // colour to glyphs the emoji font lacks.
+            set_source(cr, art.fill.visible() ? art.fill : Color{0, 0, 0, 0xff});
+            cairo_move_to(cr, text.origin.x, text.origin.y);
+            pango_cairo_show_layout(cr, text.layout.get());
+            return;
+        }
+        if (art.fill.visible()) {
+            set_source(cr, art.fill);
+            cairo_move_to(cr, text.origin.x, text.origin.y);
+            pango_cairo_show_layout(cr, text.layout.get());
+        }
+        if (art.stroke.visible() && art.line_width > 0) {
+            cairo_move_to(cr, text.origin.x, text.origin.y);
+            pango_cairo_layout_path(cr, text.layout.get());
+            set_source(cr, art.stroke);
+            cairo_set_line_width(cr, art.line_width);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(cr);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+        }
+    }
+
+    PangoContextPtr pango_;
+};
+
+// One art item at one scale: the key is the item's address and the scale, both rounded.
+struct RasterKey {
+    const Art* art = nullptr;
+    std::int64_t scale_x = 0;
+    std::int64_t scale_y = 0;
+    bool operator==(const RasterKey&) const = default;
+};
+
+struct RasterKeyHash {
+    std::size_t operator()(const RasterKey& key) const {
+        std::size_t h = std::hash<const void*>()(key.art);
+        h ^= std::hash<std::int64_t>()(key.scale_x) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h ^= std::hash<std::int64_t>()(key.scale_y) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        return h;
+    }
+};
+
+struct Raster {
+    RasterKey key;
+    // What the item looked like when rasterized: an address freed with its movie and reused by
+    // another item must not bring back the old picture.
+    Art look;
+    SurfacePtr image;
+    // The image's top left in device pixels from the item's origin.
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::size_t bytes() const { return std::size_t(width) * std::size_t(height) * 4; }
+};
+
+// Whether a device matrix keeps axes apart: a raster can then be copied instead of drawn.
+bool axis_aligned(const cairo_matrix_t& m) { return m.xy == 0 && m.yx == 0 && m.xx != 0 && m.yy != 0; }
+
+std::int64_t scale_key(double scale) { return std::llround(scale * scale_steps); }
+
+// The empty player: what a player shows without a playback.
+void draw_empty_player(cairo_t* cr, const VideoSpec& spec) {
+    Box box = video_player_box(spec);
+    set_source(cr, player_dark);
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+    cairo_fill(cr);
+    double side = std::min(spec.width, spec.height) * 0.3;
+    double cx = spec.width / 2, cy = spec.height / 2;
+    // An equilateral play triangle, centred on its own centre of area.
+    double half_height = side / 2, depth = side * std::sqrt(3.0) / 2;
+    cairo_move_to(cr, cx - depth / 3, cy - half_height);
+    cairo_line_to(cr, cx + 2 * depth / 3, cy);
+    cairo_line_to(cr, cx - depth / 3, cy + half_height);
+    cairo_close_path(cr);
+    set_source(cr, player_light);
+    cairo_fill(cr);
+}
+
+void draw_lines(cairo_t* cr, const DrawingLayer& drawing) {
+    if (drawing.empty()) return;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (const DrawingLayer::Line& line : drawing.lines()) {
+        if (line.points.empty() || !line.color.visible()) continue;
+        polyline_path(cr, line.points, false);
+        set_source(cr, line.color);
+        cairo_set_line_width(cr, line.width);
+        cairo_stroke(cr);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+}
+
+}  // namespace
+
+struct Renderer::Cache {
+    ArtPainter painter;
+    double device_scale = 0;
+    std::list<Raster> rasters;  // most recently used first
+    std::unordered_map<RasterKey, std::list<Raster>::iterator, RasterKeyHash> index;
+    std::size_t bytes = 0;
+    // Keys drawn without a raster on the last frame and on this one. An item is rasterized
+    // when it comes back at the same scale: one whose scale changes every frame (a tween)
+    // would otherwise be rasterized every frame and push still art out of the cache.
+    std::unordered_set<RasterKey, RasterKeyHash> seen_last_frame, seen_this_frame;
+
+    void clear() {
+        index.clear();
+        rasters.clear();
+        bytes = 0;
+        seen_last_frame.clear();
+        seen_this_frame.clear();
+    }
+
+    void end_frame() {
+        seen_last_frame = std::move(seen_this_frame);
+        seen_this_frame.clear();
+    }
+
+    const Raster* find(const RasterKey& key, const Art& art) {
+        auto found = index.find(key);
+        if (found == index.end()) return nullptr;
+        auto entry = found->second;
+        if (!same_look(entry->look, art)) {
+            forget(entry);
+            return nullptr;
+        }
+        rasters.splice(rasters.begin(), rasters, entry);
+        return &*entry;
+    }
+
+    void forget(std::list<Raster>::iterator entry) {
+        bytes -= entry->bytes();
+        index.erase(entry->key);
+        rasters.erase(entry);
+    }
+
+    // Rasterizes an item at the scale of cr's matrix; nothing when it shows nothing or would
+    // be too large to keep.
+    const Raster* rasterize(cairo_t* cr, const Art& art, const RasterKey& key, const cairo_matrix_t& m) {
+        std::optional<LaidOutText> text;
+        Box region = art.bounds();
+        if (is_text(art)) {
+            text.emplace(painter.lay_out(cr, art));
+            region = text->ink;
+            if (art.kind == ArtKind::Text && art.stroke.visible() && art.line_width > 0) {
+                double half = art.line_width / 2;
+                region = {region.x - half, region.y - half, region.width + art.line_width,
+                          region.height + art.line_width};
+            }
+        }
+        if (region.empty()) return nullptr;
+        double x0 = m.xx * region.x, x1 = m.xx * (region.x + region.width);
+        double y0 = m.yy * region.y, y1 = m.yy * (region.y + region.height);
+        int left = int(std::floor(std::min(x0, x1))) - raster_margin;
+        int top = int(std::floor(std::min(y0, y1))) - raster_margin;
+        double width = std::ceil(std::max(x0, x1)) + raster_margin - left;
+        double height = std::ceil(std::max(y0, y1)) + raster_margin - top;
+        if (width * height > max_raster_pixels) return nullptr;
+
+        SurfacePtr image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height)));
+        if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+        {
+            CairoPtr raster_cr(cairo_create(image.get()));
+            cairo_translate(raster_cr.get(), -left, -top);
+            cairo_scale(raster_cr.get(), m.xx, m.yy);
+            painter.draw(raster_cr.get(), art, text ? &*text : nullptr);
+        }
+        cairo_surface_flush(image.get());
+
+        rasters.push_front(Raster{key, art, std::move(image), left, top, int(width), int(height)});
+        index[key] = rasters.begin();
+        bytes += rasters.front().bytes();
+        while (rasters.size() > 1 && (rasters.size() > max_rasters || bytes > max_raster_bytes))
+            forget(std::prev(rasters.end()));
+        return &rasters.front();
+    }
+
+    void draw_art(cairo_t* cr, const Art& art) {
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        if (!axis_aligned(m)) {
+            painter.draw(cr, art);
+            return;
+        }
+        RasterKey key{&art, scale_key(m.xx), scale_key(m.yy)};
+        const Raster* raster = find(key, art);
+        if (!raster && seen_last_frame.count(key)) raster = rasterize(cr, art, key, m);
+        if (!raster) {
+            seen_this_frame.insert(key);
+            painter.draw(cr, art);
+            return;
+        }
+        // Copied at whole pixels: a raster placed between pixels would be resampled and blur.
+        double x = std::round(m.x0) + raster->left, y = std::round(m.y0) + raster->top;
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, raster->image.get(), x, y);
+        cairo_rectangle(cr, x, y, raster->width, raster->height);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+
+    void draw_instance(cairo_t* cr, const Instance& instance) {
+        if (!instance.visible()) return;
+        const Transform& transform = instance.transform();
+        if (transform.alpha <= 0) return;
+        cairo_save(cr);
+        Matrix m = transform.matrix();
+        cairo_matrix_t local{m.a, m.b, m.c, m.d, m.tx, m.ty};
+        cairo_transform(cr, &local);
+
+        bool group = transform.alpha < 1;
+        if (group) {
+            // A group as large as the stage would cost a full-stage blend per faded instance:
+            // keep it to what the instance covers.
+            Box bounds = instance.local_bounds();
+            if (bounds.empty()) {
+                cairo_restore(cr);
+                return;
+            }
+            cairo_matrix_t now;
+            cairo_get_matrix(cr, &now);
+            Box device = Matrix{now.xx, now.yx, now.xy, now.yy, now.x0, now.y0}.apply(bounds);
+            cairo_identity_matrix(cr);
+            double left = std::floor(device.x) - raster_margin, top = std::floor(device.y) - raster_margin;
+            cairo_rectangle(cr, left, top, std::ceil(device.x + device.width) + raster_margin - left,
+                            std::ceil(device.y + device.height) + raster_margin - top);
+            cairo_clip(cr);
+            cairo_set_matrix(cr, &now);
+            cairo_push_group(cr);
+        }
+
+        draw_lines(cr, instance.drawing());
+        if (instance.kind() != InstanceKind::Loader) {
+            int frame = instance.current_frame();
+            for (const Art& art : instance.art())
+                if (art.shown_on(frame)) draw_art(cr, art);
+        }
+        if (instance.kind() == InstanceKind::Video) {
+            if (VideoPlayback* video = instance.video()) {
+                cairo_save(cr);
+                video->draw(cr);
+                cairo_restore(cr);
+            } else {
+                draw_empty_player(cr, instance.symbol().video);
+            }
+        }
+        for (const auto& child : instance.children()) draw_instance(cr, *child);
+
+        if (group) {
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, transform.alpha);
+        }
+        cairo_restore(cr);
+    }
+};
+
+Renderer::Renderer() : cache_(std::make_unique<Cache>()) {}
+Renderer::~Renderer() = default;
+
+void Renderer::render(const Stage& stage, cairo_surface_t* target, double scale, double offset_x,
+                      double offset_y) {
+    // Rasters made for another window size would all be the wrong size now.
+    if (scale != cache_->device_scale) {
+        cache_->clear();
+        cache_->device_scale = scale;
+    }
+    CairoPtr owner(cairo_create(target));
+    cairo_t* cr = owner.get();
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
+
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    set_source(cr, letterbox_color);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    if (scale <= 0) return;
+
+    cairo_translate(cr, offset_x, offset_y);
+    cairo_scale(cr, scale, scale);
+    cairo_rectangle(cr, 0, 0, stage.width(), stage.height());
+    cairo_clip(cr);
+    set_source(cr, paper);
+    cairo_paint(cr);
+    if (stage.root()) cache_->draw_instance(cr, *stage.root());
+    cache_->end_frame();
+}
+
+bool Renderer::write_png(const Stage& stage, const std::string& path, double scale) {
+    double width = std::ceil(stage.width() * scale), height = std::ceil(stage.height() * scale);
+    if (!(scale > 0) || width * height > max_raster_pixels * 16) return false;
+    SurfacePtr image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height)));
+    if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return false;
+    render(stage, image.get(), scale, 0, 0);
+    return cairo_surface_write_to_png(image.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+std::size_t Renderer::cached_images() const { return cache_->rasters.size(); }
+
+}  // namespace abc
