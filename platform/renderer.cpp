@@ -31,6 +31,8 @@ constexpr std::size_t max_raster_bytes = 96u << 20;
 constexpr double max_raster_pixels = 2048.0 * 2048.0;
 // Antialiasing reaches one pixel past a shape's edge; one more absorbs rounding of the bounds.
 constexpr int raster_margin = 2;
+// How far past its bounds, as a share of their size, a faded instance's group reaches.
+constexpr double group_overhang = 0.15;
 // Scales are compared after rounding to this many steps per unit, so that the float noise of
 // multiplying nested matrices does not make one scale look like two.
 constexpr double scale_steps = 4096;
@@ -419,12 +421,16 @@ struct Renderer::Cache {
         bool group = transform.alpha < 1;
         if (group) {
             // A group as large as the stage would cost a full-stage blend per faded instance:
-            // keep it to what the instance covers.
+            // keep it to what the instance covers. Bounds count text and glyphs by their boxes,
+            // and ink may reach past them (an emoji is wider than its size): hence the overhang.
             Box bounds = instance.local_bounds();
             if (bounds.empty()) {
                 cairo_restore(cr);
                 return;
             }
+            double overhang_x = bounds.width * group_overhang, overhang_y = bounds.height * group_overhang;
+            bounds = {bounds.x - overhang_x, bounds.y - overhang_y, bounds.width + 2 * overhang_x,
+                      bounds.height + 2 * overhang_y};
             cairo_matrix_t now;
             cairo_get_matrix(cr, &now);
             Box device = Matrix{now.xx, now.yx, now.xy, now.yy, now.x0, now.y0}.apply(bounds);

@@ -445,6 +445,25 @@ TEST_F(RendererTest, EmojiGlyphDrawsInColourCentredInItsBox) {
     }
 }
 
+// An emoji (a bus here) is wider than its size, so its ink reaches past a box as wide as the size; fading
+// it must not cut the overhang off.
+TEST_F(RendererTest, FadedGlyphKeepsInkBeyondItsBox) {
+    Scene scene;
+    scene.add(clip("apple", 1, "", {glyph_art("\xF0\x9F\x9A\x8C", {70, 30, 60, 60}, 60)}), 0, 0, "apple");
+    Stage& s = open(scene);
+    auto width_of_ink = [](const Image& image) {
+        int left = image.width(), right = -1;
+        for (int x = 0; x < image.width(); ++x)
+            if (image.count(Box{double(x), 0, 1, double(image.height())}, [](Color c) { return !near(c, white, 6); }))
+                left = std::min(left, x), right = std::max(right, x);
+        return right - left + 1;
+    };
+    int opaque = width_of_ink(render());
+    ASSERT_GT(opaque, 60 + 4) << "the glyph no longer overhangs its box; the case shows nothing";
+    s.root()->find("apple")->set_alpha(0.6);
+    EXPECT_EQ(width_of_ink(render()), opaque);
+}
+
 // [SECTION] Buttons and video players
 
 TEST_F(RendererTest, ButtonShowsTheLookOfItsState) {
