@@ -1,9 +1,19 @@
 #include "content/course.h"
 
+#include "activities/exercises/media_movies.h"
+#include "shell/shell.h"
+
 namespace abc {
 
-void register_course(BehaviourRegistry& registry) { (void)registry; }
+void register_course(BehaviourRegistry& registry) {
+    shell::register_shell(registry);
+    exercises::register_media_movies(registry);
+}
 
-std::vector<Movie> course_movies() { return {}; }
+std::vector<Movie> course_movies() {
+    std::vector<Movie> movies = {shell::main_movie()};
+    for (Movie& m : exercises::media_movies()) movies.push_back(std::move(m));
+    return movies;
+}
 
 }  // namespace abc

@@ -372,6 +372,11 @@ bool Instance::has_handler(PointerEvent event, const HandlerKey& key) const {
                        [&](const Handler& h) { return h.event == event && h.key == key; });
 }
 
+std::size_t Instance::handler_count(PointerEvent event) const {
+    return static_cast<std::size_t>(
+        std::count_if(handlers_.begin(), handlers_.end(), [event](const Handler& h) { return h.event == event; }));
+}
+
 bool Instance::is_control() const {
     return kind_ == InstanceKind::Button || kind_ == InstanceKind::Video || !handlers_.empty() || hand_cursor_;
 }

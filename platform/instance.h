@@ -125,6 +125,7 @@ public:
     void attach(PointerEvent event, HandlerKey key, std::function<void()> handler);
     bool has_handler(PointerEvent event, const HandlerKey& key) const;
     bool has_pointer_handlers() const { return !handlers_.empty(); }
+    std::size_t handler_count(PointerEvent event) const;
     // Clips used as buttons show the arrow unless code turns the hand on; buttons proper always
     // show the hand.
     void set_hand_cursor(bool on) { hand_cursor_ = on; }
