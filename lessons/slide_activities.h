@@ -1,0 +1,40 @@
+// The activity clips that sit on the slides of the lesson movies: sound cards and exercises.
+// Each part of the course that makes activity clips contributes their symbols to a lesson
+// movie's library and lists where each is placed; the lesson layout places every listed clip
+// over the frames of its slide (from the slide's entry frame to its stop frame, as one
+// instance), so that it comes anew whenever its slide is entered from another slide.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/movie.h"
+
+namespace abc::lessons {
+
+// The part of a slide that activity clips may use: below the heading, above the navigator,
+// clear of the page home button at the top left.
+inline constexpr Box activity_area{40, 130, 1200, 480};
+
+struct SlideActivity {
+    std::string movie;   // "Unit_10_4_6"
+    int slide = 0;       // 0 is the start slide
+    std::string symbol;  // id of the activity's symbol in the movie's library (as a rule its class name)
+    std::string name;    // instance name; may be empty
+    double x = 0;        // stage position of the clip's origin on the slide
+    double y = 0;
+    double scale = 1;
+    int depth = 0;       // stacking among the slide's activities, higher in front
+    // Frames of the slide over which the clip is placed, counted from the slide's entry frame
+    // (0 = the entry frame); -1 for last_offset means up to the slide's stop frame.
+    int first_offset = 0;
+    int last_offset = -1;
+};
+
+// What one part of the course adds to the lesson movies.
+struct ActivityContribution {
+    std::vector<std::pair<std::string, Symbol>> symbols;  // (movie, symbol) for each movie's library
+    std::vector<SlideActivity> placements;
+};
+
+}  // namespace abc::lessons
