@@ -468,6 +468,11 @@ struct Renderer::Cache {
     }
 };
 
+// Fontconfig keeps its font lists for the life of the process and frees some of them in no
+// way a program can reach, so leak checking under the sanitizers would blame every program
+// that draws text. LeakSanitizer asks for this function when it is present.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 Renderer::Renderer() : cache_(std::make_unique<Cache>()) {}
 Renderer::~Renderer() = default;
 

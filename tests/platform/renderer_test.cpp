@@ -349,6 +349,24 @@ TEST_F(RendererTest, DrawingLayerLiesBeneathArtAndChildren) {
     EXPECT_TRUE(near(image.at(192, 60), blue, 40)) << describe(image.at(192, 60));
 }
 
+TEST_F(RendererTest, LoadedMovieShowsInsideItsLoader) {
+    Scene scene;
+    scene.add(clip("holder"), 0, 0, "holder");
+    Stage& s = open(scene);
+    Movie part;
+    part.name = "part";
+    part.root.art = {box_art(0, 0, 30, 30, green)};
+    test::write_movie(app.folder, part);
+    Instance* loader = s.root()->find("holder")->add_loader(movie_file_name("part"));
+    loader->set_position(100, 50);
+    s.wait_for_loads();
+    ASSERT_NE(loader->loaded_root(), nullptr);
+    Image image = render();
+    EXPECT_TRUE(near(image.at(110, 60), green, 0)) << describe(image.at(110, 60));
+    EXPECT_TRUE(near(image.at(95, 60), white, 0));
+    EXPECT_TRUE(near(image.at(10, 10), white, 0));
+}
+
 // [SECTION] Text and glyphs
 
 TEST_F(RendererTest, TextDrawsDarkInkInsideItsBoxOnly) {
