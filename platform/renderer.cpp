@@ -267,13 +267,13 @@ bool axis_aligned(const cairo_matrix_t& m) { return m.xy == 0 && m.yx == 0 && m.
 std::int64_t scale_key(double scale) { return std::llround(scale * scale_steps); }
 
 // The empty player: what a player shows without a playback.
-void draw_empty_player(cairo_t* cr, const VideoSpec& spec) {
-    Box box = video_player_box(spec);
+void draw_empty_player(cairo_t* cr, const VideoSpec& player) {
+    Box box = video_player_box(player);
     set_source(cr, player_dark);
     cairo_rectangle(cr, box.x, box.y, box.width, box.height);
     cairo_fill(cr);
-    double side = std::min(spec.width, spec.height) * 0.3;
-    double cx = spec.width / 2, cy = spec.height / 2;
+    double side = std::min(player.width, player.height) * 0.3;
+    double cx = player.width / 2, cy = player.height / 2;
     // An equilateral play triangle, centred on its own centre of area.
     double half_height = side / 2, depth = side * std::sqrt(3.0) / 2;
     cairo_move_to(cr, cx - depth / 3, cy - half_height);
