@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "json_tree.h"
+
 namespace abc {
 
 using nlohmann::json;
@@ -61,59 +63,69 @@ struct Malformed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-void require(bool ok, const std::string& what) {
+void require(bool ok, const char* what) {
     if (!ok) throw Malformed(what);
 }
 
-double number(const json& j, const char* key, double fallback) {
-    auto found = j.find(key);
-    if (found == j.end()) return fallback;
-    require(found->is_number(), std::string("'") + key + "' is not a number");
-    double value = found->get<double>();
-    require(std::isfinite(value), std::string("'") + key + "' is not finite");
+// Names the thing at fault; the message is only made when the check fails.
+void require_about(bool ok, const char* kind, const std::string& name, const char* what) {
+    if (!ok) throw Malformed(std::string(kind) + " '" + name + "' " + what);
+}
+
+// Names the key at fault; the message is only made when the check fails.
+void require_key(bool ok, const char* key, const char* what) {
+    if (!ok) throw Malformed(std::string("'") + key + "' " + what);
+}
+
+double number(const JsonValue& j, const char* key, double fallback) {
+    const JsonValue* found = j.find(key);
+    if (!found) return fallback;
+    require_key(found->is_number(), key, "is not a number");
+    double value = found->number();
+    require_key(std::isfinite(value), key, "is not finite");
     return value;
 }
 
-int whole(const json& j, const char* key, int fallback) {
-    auto found = j.find(key);
-    if (found == j.end()) return fallback;
-    require(found->is_number_integer(), std::string("'") + key + "' is not a whole number");
-    auto value = found->get<long long>();
-    require(value >= -max_frames && value <= max_frames, std::string("'") + key + "' is out of range");
+int whole(const JsonValue& j, const char* key, int fallback) {
+    const JsonValue* found = j.find(key);
+    if (!found) return fallback;
+    require_key(found->is_number_integer(), key, "is not a whole number");
+    auto value = found->integer();
+    require_key(value >= -max_frames && value <= max_frames, key, "is out of range");
     return static_cast<int>(value);
 }
 
-std::string text(const json& j, const char* key, const std::string& fallback = "") {
-    auto found = j.find(key);
-    if (found == j.end()) return fallback;
-    require(found->is_string(), std::string("'") + key + "' is not text");
-    return found->get<std::string>();
+std::string text(const JsonValue& j, const char* key, const std::string& fallback = "") {
+    const JsonValue* found = j.find(key);
+    if (!found) return fallback;
+    require_key(found->is_string(), key, "is not text");
+    return found->string();
 }
 
-bool flag(const json& j, const char* key, bool fallback) {
-    auto found = j.find(key);
-    if (found == j.end()) return fallback;
-    require(found->is_boolean(), std::string("'") + key + "' is not true or false");
-    return found->get<bool>();
+bool flag(const JsonValue& j, const char* key, bool fallback) {
+    const JsonValue* found = j.find(key);
+    if (!found) return fallback;
+    require_key(found->is_boolean(), key, "is not true or false");
+    return found->boolean();
 }
 
-const json& object_at(const json& j, const char* key) {
-    static const json empty = json::object();
-    auto found = j.find(key);
-    if (found == j.end()) return empty;
-    require(found->is_object(), std::string("'") + key + "' is not an object");
+const JsonValue& object_at(const JsonValue& j, const char* key) {
+    static const JsonValue empty;
+    const JsonValue* found = j.find(key);
+    if (!found) return empty;
+    require_key(found->is_object(), key, "is not an object");
     return *found;
 }
 
-const json& array_at(const json& j, const char* key) {
-    static const json empty = json::array();
-    auto found = j.find(key);
-    if (found == j.end()) return empty;
-    require(found->is_array(), std::string("'") + key + "' is not a list");
+const JsonValue& array_at(const JsonValue& j, const char* key) {
+    static const JsonValue empty;
+    const JsonValue* found = j.find(key);
+    if (!found) return empty;
+    require_key(found->is_array(), key, "is not a list");
     return *found;
 }
 
-Transform read_transform(const json& j, const Transform& base = {}) {
+Transform read_transform(const JsonValue& j, const Transform& base = {}) {
     Transform t;
     t.x = number(j, "x", base.x);
     t.y = number(j, "y", base.y);
@@ -134,15 +146,15 @@ ArtKind art_kind(const std::string& name) {
     throw Malformed("unknown art type '" + name + "'");
 }
 
-Color read_color(const json& j, const char* key) {
+Color read_color(const JsonValue& j, const char* key) {
     std::string value = text(j, key);
     if (value.empty()) return {};
     Color c = parse_color(value);
-    require(c.visible() || value.size() == 9, std::string("'") + key + "' is not a colour");
+    require_key(c.visible() || value.size() == 9, key, "is not a colour");
     return c;
 }
 
-Art read_art(const json& j) {
+Art read_art(const JsonValue& j) {
     require(j.is_object(), "art item is not an object");
     Art art;
     art.kind = art_kind(text(j, "type"));
@@ -151,9 +163,9 @@ Art read_art(const json& j) {
     art.fill = read_color(j, "fill");
     art.stroke = read_color(j, "stroke");
     art.line_width = number(j, "line", art.stroke.visible() ? 1 : 0);
-    for (const json& p : array_at(j, "points")) {
+    for (const JsonValue& p : array_at(j, "points").items()) {
         require(p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number(), "bad point");
-        art.points.push_back({p[0].get<double>(), p[1].get<double>()});
+        art.points.push_back({p[0].number(), p[1].number()});
     }
     art.closed = flag(j, "closed", false);
     art.text = text(j, "text");
@@ -168,9 +180,9 @@ Art read_art(const json& j) {
     return art;
 }
 
-ArtList read_art_list(const json& j, const char* key) {
+ArtList read_art_list(const JsonValue& j, const char* key) {
     ArtList list;
-    for (const json& item : array_at(j, key)) list.push_back(read_art(item));
+    for (const JsonValue& item : array_at(j, key).items()) list.push_back(read_art(item));
     return list;
 }
 
@@ -181,7 +193,7 @@ VideoSkin video_skin(const std::string& name) {
     throw Malformed("unknown video skin '" + name + "'");
 }
 
-Symbol read_symbol(const json& j) {
+Symbol read_symbol(const JsonValue& j) {
     require(j.is_object(), "symbol is not an object");
     Symbol s;
     s.id = text(j, "id");
@@ -196,28 +208,27 @@ Symbol read_symbol(const json& j) {
     else
         throw Malformed("unknown symbol kind '" + kind + "'");
     s.frame_count = whole(j, "frames", 1);
-    require(s.frame_count >= 1, "symbol '" + s.id + "' has no frames");
-    for (const auto& [label, frame] : object_at(j, "labels").items()) {
-        require(frame.is_number_integer(), "label '" + label + "' is not a frame number");
-        int f = frame.get<int>();
-        require(f >= 1 && f <= s.frame_count, "label '" + label + "' lies outside its timeline");
-        s.labels[label] = f;
+    require_about(s.frame_count >= 1, "symbol", s.id, "has no frames");
+    for (const auto& [label, frame] : object_at(j, "labels").members()) {
+        require_about(frame.is_number_integer(), "label", label, "is not a frame number");
+        long long f = frame.integer();
+        require_about(f >= 1 && f <= s.frame_count, "label", label, "lies outside its timeline");
+        s.labels[label] = static_cast<int>(f);
     }
     s.art = read_art_list(j, "art");
-    for (const json& p : array_at(j, "placements")) {
+    for (const JsonValue& p : array_at(j, "placements").items()) {
         require(p.is_object(), "placement is not an object");
         Placement placement;
         placement.name = text(p, "name");
         placement.symbol = text(p, "symbol");
         placement.first_frame = whole(p, "from", 1);
         placement.last_frame = whole(p, "to", placement.first_frame);
-        require(placement.first_frame >= 1 && placement.first_frame <= placement.last_frame &&
-                    placement.last_frame <= s.frame_count,
-                "placement '" + placement.name + "' lies outside its timeline");
+        require_about(placement.first_frame >= 1 && placement.first_frame <= placement.last_frame &&
+                    placement.last_frame <= s.frame_count, "placement", placement.name, "lies outside its timeline");
         placement.depth = whole(p, "depth", 0);
         placement.transform = read_transform(p);
         int previous = placement.first_frame;
-        for (const json& key : array_at(p, "keys")) {
+        for (const JsonValue& key : array_at(p, "keys").items()) {
             require(key.is_object(), "tween key is not an object");
             Keyframe k;
             k.frame = whole(key, "frame", 0);
@@ -229,13 +240,13 @@ Symbol read_symbol(const json& j) {
         }
         s.placements.push_back(std::move(placement));
     }
-    const json& looks = object_at(j, "looks");
+    const JsonValue& looks = object_at(j, "looks");
     s.looks.up = read_art_list(looks, "up");
     s.looks.over = read_art_list(looks, "over");
     s.looks.down = read_art_list(looks, "down");
     s.looks.hit = read_art_list(looks, "hit");
     if (s.kind == SymbolKind::Video) {
-        const json& v = object_at(j, "video");
+        const JsonValue& v = object_at(j, "video");
         s.video.file = text(v, "file");
         s.video.skin = video_skin(text(v, "skin", "bar"));
         s.video.autoplay = flag(v, "autoplay", true);
@@ -256,9 +267,9 @@ void check_references(const Movie& movie) {
         require(nesting <= max_nesting, "symbols nest too deeply");
         for (const Placement& p : s.placements) {
             const Symbol* child = movie.symbol(p.symbol);
-            require(child != nullptr, "placement '" + p.name + "' names an unknown symbol '" + p.symbol + "'");
+            require_about(child != nullptr, "placement of symbol", p.symbol, "names an unknown symbol");
             int& st = state[p.symbol];
-            require(st != 1, "symbol '" + p.symbol + "' places itself");
+            require_about(st != 1, "symbol", p.symbol, "places itself");
             if (st == 2) continue;
             st = 1;
             visit(*child, nesting + 1);
@@ -272,7 +283,9 @@ void check_references(const Movie& movie) {
 
 MovieParseResult parse_movie(const std::string& source, const std::string& movie_name) {
     try {
-        json j = json::parse(source);
+        JsonValue j;
+        std::string syntax_error;
+        if (!parse_json_tree(source, j, syntax_error)) return {nullptr, syntax_error};
         require(j.is_object(), "a movie file holds one object");
         auto movie = std::make_shared<Movie>();
         movie->name = movie_name;
@@ -281,14 +294,14 @@ MovieParseResult parse_movie(const std::string& source, const std::string& movie
         movie->frame_rate = number(j, "frame_rate", 24);
         require(movie->width > 0 && movie->height > 0 && movie->frame_rate > 0 && movie->frame_rate <= 240,
                 "bad stage size or frame rate");
-        for (const json& s : array_at(j, "symbols")) {
+        for (const JsonValue& s : array_at(j, "symbols").items()) {
             Symbol symbol = read_symbol(s);
             require(!symbol.id.empty(), "a symbol has no id");
-            require(!movie->symbols.count(symbol.id), "symbol '" + symbol.id + "' is given twice");
+            require_about(!movie->symbols.count(symbol.id), "symbol", symbol.id, "is given twice");
             movie->symbols.emplace(symbol.id, std::move(symbol));
         }
         require(j.contains("root"), "no root timeline");
-        movie->root = read_symbol(j.at("root"));
+        movie->root = read_symbol(*j.find("root"));
         require(movie->root.kind == SymbolKind::Clip, "the root timeline is not a clip");
         check_references(*movie);
         return {std::move(movie), ""};
