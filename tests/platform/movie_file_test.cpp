@@ -209,6 +209,8 @@ std::vector<BadFile> bad_files(const std::string& good) {
                                "\"root\": {\"placements\": [{\"symbol\": \"v\"}]}}"},
         {"unknown kind", "{\"symbols\": [{\"id\": \"v\", \"kind\": \"hologram\"}], \"root\": {}}"},
         {"zero frame rate", "{\"frame_rate\": 0, \"root\": {}}"},
+        {"nested a hundred thousand deep",
+         "{\"root\": {\"art\": " + std::string(100000, '[') + std::string(100000, ']') + "}}"},
     };
 }
 
