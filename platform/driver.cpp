@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include "movie_loader.h"
+
 namespace abc {
 
 Driver::Driver(std::string application_folder, const BehaviourRegistry& registry, VideoBackend* video)
@@ -18,6 +20,9 @@ bool Driver::open(const std::string& main_movie, std::string* error) { return st
 
 void Driver::tick(int n) {
     for (int i = 0; i < n; ++i) {
+        // Reading is made instant: a movie requested before a tick always arrives on that tick,
+        // so that runs repeat exactly.
+        stage_->loader().wait_idle();
         sound_.set_tick(stage_->tick_count() + 1);
         stage_->tick();
     }

@@ -24,7 +24,8 @@ public:
     Stage& stage() { return *stage_; }
     RecordingSound& sound() { return sound_; }
 
-    // Ticks n times; the sound record notes each request's tick.
+    // Ticks n times; the sound record notes each request's tick. Movies being read are waited
+    // for before each tick, so they arrive on the first tick after their request.
     void tick(int n = 1);
     // Waits until every movie being read has arrived and is attached.
     void wait_for_loads() { stage_->wait_for_loads(); }

@@ -251,13 +251,14 @@ TEST_F(ShellTest, ALessonLeftBeforeItArrivesShowsNowhereAndEachVisitStartsAfresh
     EXPECT_EQ(lesson_starts["Unit_10_4_6"], 0);
     EXPECT_EQ(lesson_loader(), nullptr);
 
-    go("lessBtn_10_2");
+    ASSERT_TRUE(app->click("lessBtn_10_2"));
     app->wait_for_loads();
+    EXPECT_EQ(lesson_loader()->loaded_root()->current_frame(), 1);
     app->tick(6);
     EXPECT_EQ(lesson_loader()->loaded_root()->current_frame(), 7);
     go("home_3010_2");
-    go("lessBtn_10_2");
-    app->wait_for_loads();
+    ASSERT_TRUE(app->click("lessBtn_10_2"));
+    app->tick();
     EXPECT_EQ(lesson_loader()->loaded_root()->current_frame(), 1);
     EXPECT_EQ(lesson_starts["Unit_10_4_6"], 2);
 }
