@@ -1,0 +1,474 @@
+// The layout of the 60 lesson movies, read from the slide table and the lesson contents:
+// - the root timeline as long as the last stop frame, "start" on frame 1 and "s<k>" on each
+//   slide's entry frame, nowhere else;
+// - the navigator at the bottom (previous, replay, next), each control placed once from frame 1
+//   to the last stop frame so that it keeps its handlers and visibility on every slide;
+// - each slide's heading and pictures, letters or words, its root video players in the column on
+//   the right, the named clips of the lesson, the slide replay buttons over their slide's frames
+//   and the start button on the title frame;
+// - the activity clips that the other parts of the course contribute, over their slide's frames.
+// The page home button of the course shell lies over the top left corner, so nothing that takes
+// the pointer sits there.
+#include <algorithm>
+#include <cmath>
+
+#include "content/look/look.h"
+#include "lessons/lesson_content.h"
+#include "lessons/lessons.h"
+#include "lessons/slide_player.h"
+#include "lessons/slide_table.h"
+
+namespace abc::lessons {
+
+namespace {
+
+using namespace abc::look;
+
+// Stacking on the lesson root, back to front.
+enum Depth {
+    named_clip_depth = 30,
+    video_depth = 40,
+    loader_depth = 45,
+    activity_depth = 100,
+    replay_button_depth = 900,
+    start_button_depth = 910,
+    control_depth = 1000,
+};
+
+// The column on the right of the activity area that holds a slide's video players or loader.
+constexpr double side_x = 900;
+constexpr double side_width = 300;
+constexpr double content_left = 60;
+constexpr double content_top = 150;
+constexpr double navigator_y = 666;  // centre line of the navigator
+constexpr double control_size = 96;
+
+std::string upper(const std::string& letters) {
+    std::string s = letters;
+    for (char& c : s) c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+// "h" -> "Hh", "qr" -> "Qq Rr".
+std::string letter_pairs(const std::string& letters) {
+    std::string s;
+    for (char c : letters) {
+        if (!s.empty()) s += ' ';
+        s += static_cast<char>(c - 'a' + 'A');
+        s += c;
+    }
+    return s;
+}
+std::string spaced(const std::string& letters) {
+    std::string s;
+    for (char c : letters) {
+        if (!s.empty()) s += ' ';
+        s += c;
+    }
+    return s;
+}
+
+const std::vector<std::string> number_words = {"zero", "one", "two", "three", "four", "five",
+                                               "six",  "seven", "eight", "nine", "ten"};
+int number_of(const std::string& word) {
+    auto it = std::find(number_words.begin(), number_words.end(), word);
+    return it == number_words.end() ? -1 : static_cast<int>(it - number_words.begin());
+}
+
+// A card with a word's picture (or a number's digit and dots) above the written word.
+ArtList word_card(const std::string& word, double x, double y, double w, double h, Color color) {
+    ArtList art = {rect(x + 4, y + 6, w, h, shadow, 24), rect(x, y, w, h, cloud, 24, color, 4)};
+    double picture_size = std::min(w - 40, h - 90);
+    double px = x + (w - picture_size) / 2, py = y + 16;
+    if (int n = number_of(word); n >= 0) {
+        art.push_back(text(std::to_string(n), px, py, picture_size, picture_size * 0.7, picture_size * 0.55, color, true));
+        double dot = std::min(18.0, picture_size / 6);
+        for (int i = 0; i < n; ++i)
+            art.push_back(ellipse(px + (i % 5) * (dot + 6) + (picture_size - 5 * (dot + 6)) / 2,
+                                  py + picture_size * 0.72 + (i / 5) * (dot + 4), dot, dot, color));
+    } else {
+        for (const Art& a : picture(word, px, py, picture_size)) art.push_back(a);
+    }
+    art.push_back(text(word_text(word), x + 6, y + h - 70, w - 12, 60, std::min(40.0, w / 5.5), ink, true));
+    return art;
+}
+
+// Cards for the words, in one or two rows, centred between left and right from y on.
+ArtList card_rows(const std::vector<std::string>& words, double left, double right, double top, double bottom) {
+    ArtList art;
+    if (words.empty()) return art;
+    std::size_t per_row = words.size() <= 4 ? words.size() : (words.size() + 1) / 2;
+    std::size_t rows = (words.size() + per_row - 1) / per_row;
+    double gap = 20;
+    double w = std::min(260.0, (right - left - gap * static_cast<double>(per_row - 1)) / static_cast<double>(per_row));
+    double h = std::min(w * 1.15, (bottom - top - gap * static_cast<double>(rows - 1)) / static_cast<double>(rows));
+    for (std::size_t r = 0; r < rows; ++r) {
+        std::size_t first = r * per_row, count = std::min(per_row, words.size() - first);
+        double row_width = static_cast<double>(count) * w + static_cast<double>(count - 1) * gap;
+        double x = left + (right - left - row_width) / 2;
+        double y = top + static_cast<double>(r) * (h + gap) + (bottom - top - static_cast<double>(rows) * h -
+                                                               static_cast<double>(rows - 1) * gap) / 2;
+        for (std::size_t i = 0; i < count; ++i) {
+            ArtList card = word_card(words[first + i], x + static_cast<double>(i) * (w + gap), y, w, h,
+                                     accent(static_cast<int>(first + i)));
+            art.insert(art.end(), card.begin(), card.end());
+        }
+    }
+    return art;
+}
+
+// [SECTION] Navigator controls
+
+// A control's face is drawn around its own origin, so that the hover animation can scale it in
+// place.
+Symbol control_face(const std::string& id, Color color, ArtList sign) {
+    Symbol s;
+    s.id = id;
+    double r = control_size / 2;
+    s.art = {ellipse(-r + 3, -r + 6, control_size, control_size, shadow),
+             ellipse(-r, -r, control_size, control_size, color, darker(color, 0.25), 4)};
+    s.art.insert(s.art.end(), sign.begin(), sign.end());
+    return s;
+}
+
+ArtList arrow(bool to_the_right) {
+    double d = to_the_right ? 1 : -1;
+    return {path({{-22 * d, -9}, {2 * d, -9}, {2 * d, -24}, {28 * d, 0}, {2 * d, 24}, {2 * d, 9}, {-22 * d, 9}}, cloud)};
+}
+
+ArtList round_arrow() {
+    // A ring three quarters round, with the arrowhead at its upper right end.
+    const double pi = 3.14159265358979;
+    auto at = [pi](double degrees, double radius) {
+        return Point{radius * std::cos(degrees * pi / 180), radius * std::sin(degrees * pi / 180)};
+    };
+    std::vector<Point> ring;
+    for (int i = 0; i <= 12; ++i) ring.push_back(at(30 + i * 22.5, 25));
+    for (int i = 12; i >= 0; --i) ring.push_back(at(30 + i * 22.5, 15));
+    return {path(ring, cloud), path({at(300, 6), at(300, 34), at(338, 20)}, cloud)};
+}
+
+// The control's own timeline: at rest on frame 1, the roll-over grows and tilts the face and
+// holds it, the roll-out brings it back to rest.
+Symbol control(const std::string& name, const std::string& face, const char* over_label, const char* out_label,
+               double tilt) {
+    Symbol s;
+    s.id = name;
+    s.class_name = navigator_control_class;
+    s.frame_count = control_frames;
+    s.labels = {{over_label, control_over_frame}, {out_label, control_out_frame}};
+    Placement p = place("", face, 1, control_frames, 0, 0, 0);
+    auto key = [](int frame, double scale, double rotation) {
+        Keyframe k;
+        k.frame = frame;
+        k.transform.scale_x = k.transform.scale_y = scale;
+        k.transform.rotation = rotation;
+        return k;
+    };
+    p.keyframes = {key(control_over_frame, 1, 0),
+                   key(control_over_frame + 2, 1.22, tilt),
+                   key(control_over_end_frame, 1.14, tilt / 2),
+                   key(control_out_frame, 1.14, tilt / 2),
+                   key(control_frames, 1, 0)};
+    s.placements = {p};
+    return s;
+}
+
+void add_navigator(Movie& movie, int last_frame) {
+    add(movie, control_face("previous face", lake, arrow(false)));
+    add(movie, control_face("replay face", sun, round_arrow()));
+    add(movie, control_face("next face", grass, arrow(true)));
+    add(movie, control("pre_btn", "previous face", next_over_label, next_out_label, -8));
+    add(movie, control("reloadBtn", "replay face", replay_over_label, replay_out_label, -40));
+    add(movie, control("nxt_btn", "next face", next_over_label, next_out_label, 8));
+    movie.root.placements.push_back(place("pre_btn", "pre_btn", 1, last_frame, 520, navigator_y, control_depth));
+    movie.root.placements.push_back(place("reloadBtn", "reloadBtn", 1, last_frame, 640, navigator_y, control_depth));
+    movie.root.placements.push_back(place("nxt_btn", "nxt_btn", 1, last_frame, 760, navigator_y, control_depth));
+}
+
+// [SECTION] Slides
+
+struct SlidePlan {
+    std::vector<std::string> videos;  // files of the root video players on this slide
+    std::string loader_class;         // a butterfly loader clip in the side column
+    bool side_taken() const { return !videos.empty() || !loader_class.empty(); }
+};
+
+// The video files of a lesson's players: its own list, or its letters' and words' videos.
+std::vector<std::string> video_files(const LessonContent& content, int count) {
+    std::vector<std::string> pool = content.videos;
+    if (pool.empty()) {
+        for (char c : content.letters) pool.push_back(std::string("video/letter_") + c + ".webm");
+        for (const std::string& w : content.words)
+            if (!emoji_for(w).empty() && w.find('_') == std::string::npos) pool.push_back("video/word_" + w + ".webm");
+    }
+    if (pool.empty()) pool.push_back("video/happy.webm");
+    std::vector<std::string> files;
+    for (int i = 0; i < count; ++i) files.push_back(pool[static_cast<std::size_t>(i) % pool.size()]);
+    return files;
+}
+
+// The butterfly loader clips of "Unit_1_1_3", one on each even slide.
+const std::vector<std::string> butterfly_loaders = {"con_loader_3a_12", "con_loader_5_20", "con_loader_6_22",
+                                                    "loader9_30", "loader10_31"};
+const std::vector<std::string> butterfly_loaders_with_loader_1 = {"con_loader_3a_12", "con_loader_5_20",
+                                                                  "con_loader_6_22"};
+
+std::vector<SlidePlan> plan_slides(const SlideRow& row, const LessonContent& content) {
+    std::vector<SlidePlan> plans(static_cast<std::size_t>(row.slides()));
+    std::vector<std::string> files = video_files(content, row.video_players);
+    int later_slides = std::max(1, row.slides() - 1);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        plans[static_cast<std::size_t>(1 + static_cast<int>(i) % later_slides)].videos.push_back(files[i]);
+    if (row.movie == "Unit_1_1_3")
+        for (std::size_t i = 0; i < butterfly_loaders.size(); ++i) plans[2 * i + 2].loader_class = butterfly_loaders[i];
+    return plans;
+}
+
+// The words of a free-form lesson's slide k (from 1 on): the words spread over the slides, each
+// slide taking the next few, round again where the words run out.
+std::vector<std::string> words_of_slide(const LessonContent& content, int slide, int slides) {
+    std::size_t count = content.words.size(), later = static_cast<std::size_t>(std::max(1, slides - 1));
+    std::size_t per = std::clamp<std::size_t>((count + later - 1) / later, 1, 6);
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < per; ++i)
+        words.push_back(content.words[(static_cast<std::size_t>(slide - 1) * per + i) % count]);
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    return words;
+}
+
+struct Face {
+    std::string heading;
+    ArtList art;
+    std::vector<std::pair<std::string, Point>> clips;  // named clips placed on the slide
+};
+
+// A named clip's look: a tile with a letter, a letter and a picture, or a picture.
+Symbol named_clip(const std::string& name, const LessonContent& content) {
+    Symbol s;
+    s.id = name;
+    const std::string first = content.letters.empty() ? "" : content.letters.substr(0, 1);
+    if (content.kind == LessonKind::letter && (name == "a" || name == "b")) {
+        // `a` shows the capital letter, `b` the small letter, as large as the slide allows.
+        std::string letter = name == "a" ? upper(spaced(content.letters)) : spaced(content.letters);
+        s.art = {rect(6, 8, 360, 340, shadow, 40), rect(0, 0, 360, 340, cloud, 40, name == "a" ? berry : lake, 6),
+                 text(letter, 0, 10, 360, 320, content.letters.size() > 1 ? 150 : 240, name == "a" ? berry : lake, true)};
+    } else if (name == "e_cap" || name == "e_sml") {
+        s.art = {rect(0, 0, 150, 150, cloud, 28, coral, 5), text(name == "e_cap" ? "E" : "e", 0, 0, 150, 150, 110, coral, true)};
+    } else if (name.rfind("mov_", 0) == 0 && content.kind == LessonKind::letter) {
+        // The letter-word clip: the letter beside its first picture word.
+        s.art = {rect(0, 0, 300, 340, cloud, 36, plum, 5), text(letter_pairs(first), 0, 10, 300, 130, 100, plum, true)};
+        for (const Art& a : picture(content.words.front(), 80, 140, 140)) s.art.push_back(a);
+        s.art.push_back(text(content.words.front(), 0, 280, 300, 56, 40, ink, true));
+    } else {
+        // The free-form lessons' named clips: a small tile with one of the lesson's pictures.
+        static const std::vector<std::string> order = {"a", "b", "mov_1", "mov_a", "loader_u_1_p_1", "loader_1"};
+        auto at = std::find(order.begin(), order.end(), name);
+        std::size_t index = static_cast<std::size_t>(at - order.begin()) % content.words.size();
+        const std::string& word = content.words[index];
+        s.art = {rect(0, 0, 120, 120, cloud, 24, accent(static_cast<int>(index) + 2), 4)};
+        if (number_of(word) >= 0)
+            s.art.push_back(text(std::to_string(number_of(word)), 0, 0, 120, 120, 80, accent(static_cast<int>(index) + 2), true));
+        else
+            for (const Art& a : picture(word, 15, 15, 90)) s.art.push_back(a);
+    }
+    return s;
+}
+
+Face letter_face(const SlideRow& row, const LessonContent& c, int slide, double right) {
+    const std::string pairs = letter_pairs(c.letters);
+    const std::string first = c.letters.substr(0, 1);
+    const double mid = (content_left + right) / 2;
+    const std::size_t half = c.words.size() / 2;
+    std::vector<std::string> first_words(c.words.begin(), c.words.begin() + static_cast<long>(std::max<std::size_t>(half, 1)));
+    std::vector<std::string> last_words(c.words.begin() + static_cast<long>(half), c.words.end());
+    Face f;
+    switch (slide) {
+        case 0:
+            f.heading = c.letters.size() > 1 ? "Letters " + letter_pairs(c.letters) : "Letter " + pairs;
+            f.art = {text(pairs, content_left, content_top - 10, right - content_left, 200, 170, berry, true)};
+            for (const Art& a : card_rows(c.words, content_left, right, 360, 600)) f.art.push_back(a);
+            break;
+        case 1:
+            f.heading = "Capital " + upper(spaced(c.letters));
+            f.clips = {{"a", {mid - 180, content_top + 40}}};
+            break;
+        case 2:
+            f.heading = "Small " + spaced(c.letters);
+            f.clips = {{"b", {mid - 180, content_top + 40}}};
+            break;
+        case 3:
+        case 4: {
+            const auto& words = slide == 3 ? first_words : last_words;
+            f.heading = std::string(1, words.front()[0]) + " is for " + word_text(words.front());
+            f.art = card_rows(words, content_left, right, content_top, 600);
+            break;
+        }
+        case 5:
+            f.heading = pairs + "  " + word_text(c.words.front());
+            if (std::find(c.named_clips.begin(), c.named_clips.end(), "mov_" + first) != c.named_clips.end()) {
+                f.clips = {{"mov_" + first, {content_left + 20, content_top + 40}}};
+                f.art = card_rows(c.words, content_left + 340, right, content_top, 600);
+            } else {
+                f.art = card_rows(c.words, content_left, right, content_top, 600);
+            }
+            break;
+        default:
+            f.heading = slide + 1 == row.slides() ? "Well done!" : "Say them all";
+            f.art = {text(pairs, content_left, content_top - 10, right - content_left, 160, 130, plum, true)};
+            for (const Art& a : card_rows(c.words, content_left, right, 330, 600)) f.art.push_back(a);
+            if (slide == 6 && c.movie == "Unit_6_4_6")
+                f.clips = {{"e_cap", {content_left, content_top}}, {"e_sml", {right - 150, content_top}}};
+            break;
+    }
+    return f;
+}
+
+Face free_form_face(const SlideRow& row, const LessonContent& c, int slide, double right) {
+    Face f;
+    f.heading = c.heading;
+    if (slide == 0) {
+        const double size = c.letters.empty() ? 240 : 190;
+        for (const Art& a : picture(c.title_picture, (content_left + right - size) / 2, content_top, size))
+            f.art.push_back(a);
+        if (!c.letters.empty())
+            f.art.push_back(text(spaced(c.letters), content_left, 350, right - content_left, 110,
+                                 c.letters.size() > 13 ? 44 : 72, plum, true));
+        double x = content_left + 10;
+        for (const std::string& name : c.named_clips) {
+            f.clips.push_back({name, {x, 470}});
+            x += 140;
+        }
+        return f;
+    }
+    f.art = card_rows(words_of_slide(c, slide, row.slides()), content_left, right, content_top, 600);
+    return f;
+}
+
+// Small dots under the activity area: one per slide, the current one filled.
+ArtList slide_dots(int slides, int current) {
+    ArtList art;
+    for (int k = 0; k < slides; ++k) {
+        double x = 1230 - (slides - k) * 24;
+        art.push_back(ellipse(x, 680, 14, 14, k == current ? berry : cloud, darker(sky, 0.3), 2));
+    }
+    return art;
+}
+
+Symbol video_player(const std::string& id, const std::string& file, bool small) {
+    Symbol s;
+    s.id = id;
+    s.kind = SymbolKind::Video;
+    s.video.file = file;
+    s.video.skin = VideoSkin::PlayBar;
+    s.video.autoplay = true;
+    s.video.width = small ? 288 : side_width;
+    s.video.height = small ? 162 : 200;
+    return s;
+}
+
+Symbol butterfly_frame() {
+    // What a butterfly loader clip shows beneath its movie: a flower bed.
+    Symbol s;
+    s.id = "butterfly frame";
+    s.art = {rect(0, 0, 300, 260, lighter(meadow, 0.3), 30, grass, 4)};
+    for (const Art& a : picture("flower", 110, 190, 60)) s.art.push_back(a);
+    return s;
+}
+
+Symbol butterfly_loader(const std::string& class_name) {
+    Symbol s;
+    s.id = class_name;
+    s.class_name = class_name;
+    if (std::find(butterfly_loaders_with_loader_1.begin(), butterfly_loaders_with_loader_1.end(), class_name) !=
+        butterfly_loaders_with_loader_1.end())
+        s.placements = {place("loader_1", "butterfly frame", 1, 1, 0, 0, 0)};
+    return s;
+}
+
+void add_art(Symbol& root, const ArtList& art, int first, int last) {
+    for (const Art& a : art) root.art.push_back(on_frames(a, first, last));
+}
+
+Movie lesson_movie(const SlideRow& row, const LessonContent& content,
+                   const std::vector<ActivityContribution>& activities) {
+    Movie movie;
+    movie.name = row.movie;
+    Symbol& root = movie.root;
+    root.id = "lesson root";
+    root.class_name = lesson_root_class;
+    root.frame_count = row.last_stop_frame;
+    for (int k = 0; k < row.slides(); ++k) root.labels[slide_label(k)] = row.entry_frame(k);
+
+    add_art(root, meadow_background(), 0, 0);
+    add_art(root, {rect(40, 130, 1200, 480, Color{paper.r, paper.g, paper.b, 225}, 32, lighter(grass, 0.4), 3)}, 0, 0);
+    add_navigator(movie, row.last_stop_frame);
+
+    for (const std::string& name : content.named_clips) add(movie, named_clip(name, content));
+    std::vector<SlidePlan> plans = plan_slides(row, content);
+    int video_count = 0;
+    for (int k = 0; k < row.slides(); ++k) {
+        const SlidePlan& plan = plans[static_cast<std::size_t>(k)];
+        int first = row.entry_frame(k), last = row.stop_frame(k);
+        double right = plan.side_taken() ? side_x - 30 : 1220;
+        Face face = content.kind == LessonKind::letter ? letter_face(row, content, k, right)
+                                                       : free_form_face(row, content, k, right);
+        add_art(root, {text(face.heading, 150, 22, 900, 96, face.heading.size() > 24 ? 44 : 54, ink, true)}, first, last);
+        add_art(root, face.art, first, last);
+        add_art(root, slide_dots(row.slides(), k), first, last);
+        for (const auto& [name, at] : face.clips)
+            root.placements.push_back(place(name, name, first, last, at.x, at.y, named_clip_depth));
+        for (std::size_t i = 0; i < plan.videos.size(); ++i) {
+            bool small = plan.videos.size() > 1;
+            std::string id = "video " + std::to_string(++video_count);
+            add(movie, video_player(id, plan.videos[i], small));
+            root.placements.push_back(place("", id, first, last, side_x, content_top - 12 + static_cast<double>(i) * 238,
+                                            video_depth + static_cast<int>(i)));
+        }
+        if (!plan.loader_class.empty()) {
+            add(movie, butterfly_frame());
+            add(movie, butterfly_loader(plan.loader_class));
+            Placement p = place("", plan.loader_class, first, last, side_x, content_top, loader_depth);
+            p.transform.scale_x = p.transform.scale_y = 0.6;
+            root.placements.push_back(p);
+        }
+    }
+
+    // Slide replay buttons over the frames of their slide; each answers once its arming frame
+    // has armed it.
+    add(movie, button("slide replay", {200, 90, coral, "Again", 34, "🔁", 48}));
+    for (const SlideReplayButton& b : row.replay_buttons)
+        root.placements.push_back(place(b.name, "slide replay", row.entry_frame(b.slide), row.stop_frame(b.slide), 1010,
+                                        512, replay_button_depth));
+
+    // The title frame: the lesson's picture and the start button, on frame 1 only.
+    if (row.has_title_frame()) {
+        add(movie, button("start button", {300, 110, berry, "Start", 48, "▶️", 60}));
+        root.placements.push_back(place(row.start_button, "start button", 1, 1, 490, 470, start_button_depth));
+    }
+
+    for (const ActivityContribution& contribution : activities) {
+        for (const auto& [movie_name, symbol] : contribution.symbols)
+            if (movie_name == row.movie) add(movie, symbol);
+        for (const SlideActivity& a : contribution.placements) {
+            if (a.movie != row.movie || a.slide < 0 || a.slide >= row.slides()) continue;
+            int entry = row.entry_frame(a.slide), stop = row.stop_frame(a.slide);
+            int first = std::min(entry + a.first_offset, stop);
+            int last = a.last_offset < 0 ? stop : std::clamp(entry + a.last_offset, first, stop);
+            Placement p = place(a.name, a.symbol, first, last, a.x, a.y, activity_depth + a.depth);
+            p.transform.scale_x = p.transform.scale_y = a.scale;
+            root.placements.push_back(p);
+        }
+    }
+    return movie;
+}
+
+}  // namespace
+
+std::vector<Movie> lesson_movies(const std::vector<ActivityContribution>& activities) {
+    std::vector<Movie> movies;
+    for (const SlideRow& row : slide_table()) movies.push_back(lesson_movie(row, lesson_content(row.movie), activities));
+    return movies;
+}
+
+}  // namespace abc::lessons
