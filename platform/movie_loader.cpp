@@ -65,6 +65,12 @@ void MovieLoader::work() {
         }
         --in_flight_;
         idle_.notify_all();
+        if (load && on_finished_) {
+            auto callback = on_finished_;
+            lock.unlock();
+            callback();
+            lock.lock();
+        }
     }
 }
 
@@ -80,6 +86,11 @@ std::vector<std::shared_ptr<PendingLoad>> MovieLoader::take_finished() {
 void MovieLoader::wait_idle() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return in_flight_ == 0; });
+}
+
+void MovieLoader::set_finished_callback(std::function<void()> callback) {
+    std::lock_guard lock(mutex_);
+    on_finished_ = std::move(callback);
 }
 
 bool MovieLoader::busy() const {

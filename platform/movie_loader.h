@@ -3,6 +3,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -34,6 +35,9 @@ public:
     std::vector<std::shared_ptr<PendingLoad>> take_finished();
     void wait_idle();
     bool busy() const;
+    // Called on the worker thread after each request finishes, so that a window's loop can wake
+    // up and attach the movie at once rather than at the next tick.
+    void set_finished_callback(std::function<void()> callback);
 
 private:
     void work();
@@ -42,6 +46,7 @@ private:
     std::condition_variable idle_;
     std::deque<std::weak_ptr<PendingLoad>> queue_;
     std::vector<std::weak_ptr<PendingLoad>> finished_;
+    std::function<void()> on_finished_;
     int in_flight_ = 0;
     bool quit_ = false;
     std::thread worker_;

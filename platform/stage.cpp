@@ -85,10 +85,15 @@ void Stage::attach_arrived_loads() {
 
 void Stage::wait_for_loads() {
     loader_->wait_idle();
+    attach_loads_now();
+}
+
+void Stage::attach_loads_now() {
     ++busy_;
     attach_arrived_loads();
     --busy_;
     collect_garbage();
+    update_hover();
 }
 
 bool Stage::loading() const { return loader_->busy(); }

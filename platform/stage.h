@@ -80,6 +80,8 @@ public:
     MovieLoader& loader() const { return *loader_; }
     // Blocks until every load under way has been read, then attaches the movies that arrived.
     void wait_for_loads();
+    // Attaches the movies that have arrived, between ticks; the tick does it too.
+    void attach_loads_now();
     // Whether any load is still being read.
     bool loading() const;
 
