@@ -190,6 +190,7 @@ void add_navigator(Movie& movie, int last_frame) {
 struct SlidePlan {
     std::vector<std::string> videos;  // files of the root video players on this slide
     std::string loader_class;         // a butterfly loader clip in the side column
+    bool has_activities = false;      // activity clips of the course fill the activity area
     bool side_taken() const { return !videos.empty() || !loader_class.empty(); }
 };
 
@@ -213,12 +214,23 @@ const std::vector<std::string> butterfly_loaders = {"con_loader_3a_12", "con_loa
 const std::vector<std::string> butterfly_loaders_with_loader_1 = {"con_loader_3a_12", "con_loader_5_20",
                                                                   "con_loader_6_22"};
 
-std::vector<SlidePlan> plan_slides(const SlideRow& row, const LessonContent& content) {
+// The root video players go to the slides that no activity clip fills, where there are any.
+std::vector<SlidePlan> plan_slides(const SlideRow& row, const LessonContent& content,
+                                   const std::vector<ActivityContribution>& activities) {
     std::vector<SlidePlan> plans(static_cast<std::size_t>(row.slides()));
+    for (const ActivityContribution& contribution : activities)
+        for (const SlideActivity& a : contribution.placements)
+            if (a.movie == row.movie && a.slide >= 0 && a.slide < row.slides())
+                plans[static_cast<std::size_t>(a.slide)].has_activities = true;
+    std::vector<int> video_slides;
+    for (int k = 1; k < row.slides(); ++k)
+        if (!plans[static_cast<std::size_t>(k)].has_activities) video_slides.push_back(k);
+    if (video_slides.empty() && !row.has_title_frame() && !plans[0].has_activities) video_slides.push_back(0);
+    if (video_slides.empty())
+        for (int k = 1; k < row.slides(); ++k) video_slides.push_back(k);
     std::vector<std::string> files = video_files(content, row.video_players);
-    int later_slides = std::max(1, row.slides() - 1);
     for (std::size_t i = 0; i < files.size(); ++i)
-        plans[static_cast<std::size_t>(1 + static_cast<int>(i) % later_slides)].videos.push_back(files[i]);
+        plans[static_cast<std::size_t>(video_slides[i % video_slides.size()])].videos.push_back(files[i]);
     if (row.movie == "Unit_1_1_3")
         for (std::size_t i = 0; i < butterfly_loaders.size(); ++i) plans[2 * i + 2].loader_class = butterfly_loaders[i];
     return plans;
@@ -405,7 +417,7 @@ Movie lesson_movie(const SlideRow& row, const LessonContent& content,
     add_navigator(movie, row.last_stop_frame);
 
     for (const std::string& name : content.named_clips) add(movie, named_clip(name, content));
-    std::vector<SlidePlan> plans = plan_slides(row, content);
+    std::vector<SlidePlan> plans = plan_slides(row, content, activities);
     int video_count = 0;
     for (int k = 0; k < row.slides(); ++k) {
         const SlidePlan& plan = plans[static_cast<std::size_t>(k)];
@@ -414,10 +426,25 @@ Movie lesson_movie(const SlideRow& row, const LessonContent& content,
         Face face = content.kind == LessonKind::letter ? letter_face(row, content, k, right)
                                                        : free_form_face(row, content, k, right);
         add_art(root, {text(face.heading, 150, 22, 900, 96, face.heading.size() > 24 ? 44 : 54, ink, true)}, first, last);
-        add_art(root, face.art, first, last);
         add_art(root, slide_dots(row.slides(), k), first, last);
-        for (const auto& [name, at] : face.clips)
-            root.placements.push_back(place(name, name, first, last, at.x, at.y, named_clip_depth));
+        if (plan.has_activities) {
+            // The activity clips show what the slide teaches; the slide's named clips become
+            // small badges at the top right.
+            double x = 1176;
+            for (const auto& [name, at] : face.clips) {
+                const Symbol* clip = movie.symbol(name);
+                Box box = bounds_of(clip->art, 1);
+                double scale = 96 / std::max(box.width, box.height);
+                Placement p = place(name, name, first, last, x, 18, named_clip_depth);
+                p.transform.scale_x = p.transform.scale_y = scale;
+                root.placements.push_back(p);
+                x -= 106;
+            }
+        } else {
+            add_art(root, face.art, first, last);
+            for (const auto& [name, at] : face.clips)
+                root.placements.push_back(place(name, name, first, last, at.x, at.y, named_clip_depth));
+        }
         for (std::size_t i = 0; i < plan.videos.size(); ++i) {
             bool small = plan.videos.size() > 1;
             std::string id = "video " + std::to_string(++video_count);
@@ -434,12 +461,12 @@ Movie lesson_movie(const SlideRow& row, const LessonContent& content,
         }
     }
 
-    // Slide replay buttons over the frames of their slide; each answers once its arming frame
-    // has armed it.
+    // Slide replay buttons over the frames of their slide, in the navigator's band left of
+    // previous; each answers once its arming frame has armed it.
     add(movie, button("slide replay", {200, 90, coral, "Again", 34, "🔁", 48}));
     for (const SlideReplayButton& b : row.replay_buttons)
-        root.placements.push_back(place(b.name, "slide replay", row.entry_frame(b.slide), row.stop_frame(b.slide), 1010,
-                                        512, replay_button_depth));
+        root.placements.push_back(place(b.name, "slide replay", row.entry_frame(b.slide), row.stop_frame(b.slide), 250,
+                                        622, replay_button_depth));
 
     // The title frame: the lesson's picture and the start button, on frame 1 only.
     if (row.has_title_frame()) {
