@@ -45,7 +45,8 @@ constexpr double control_size = 96;
 
 std::string upper(const std::string& letters) {
     std::string s = letters;
-    for (char& c : s) c = static_cast<char>(c - 'a' + 'A');
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return s;
 }
 // "h" -> "Hh", "qr" -> "Qq Rr".
@@ -82,8 +83,9 @@ ArtList word_card(const std::string& word, double x, double y, double w, double 
     if (int n = number_of(word); n >= 0) {
         art.push_back(text(std::to_string(n), px, py, picture_size, picture_size * 0.7, picture_size * 0.55, color, true));
         double dot = std::min(18.0, picture_size / 6);
+        double row_width = std::min(n, 5) * (dot + 6) - 6;
         for (int i = 0; i < n; ++i)
-            art.push_back(ellipse(px + (i % 5) * (dot + 6) + (picture_size - 5 * (dot + 6)) / 2,
+            art.push_back(ellipse(px + (i % 5) * (dot + 6) + (picture_size - row_width) / 2,
                                   py + picture_size * 0.72 + (i / 5) * (dot + 4), dot, dot, color));
     } else {
         for (const Art& a : picture(word, px, py, picture_size)) art.push_back(a);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 
+#include "content/course.h"
 #include "lessons/lesson_content.h"
 #include "lessons/lessons.h"
 #include "lessons/slide_table.h"
@@ -200,6 +201,25 @@ TEST(LessonActivities, EachContributionIsPlacedOverItsSlideAsOneInstance) {
     // Activities lie in front of the slide's own pictures and beneath the navigator.
     EXPECT_LT(slide_3[0]->depth, placements_named(movies["Unit_10_4_6"].root, "nxt_btn")[0]->depth);
     EXPECT_GT(slide_3[0]->depth, placements_named(movies["Unit_10_4_6"].root, "a")[0]->depth);
+}
+
+}  // namespace
+}  // namespace abc::lessons
+
+namespace abc::lessons {
+namespace {
+
+// The lesson movies as the course writes them, with the activity clips of every part of the
+// course on their slides, read back from their files.
+TEST(CourseLessonMovies, EveryLessonMovieOfTheCourseReadsBack) {
+    int lessons = 0;
+    for (const Movie& m : course_movies()) {
+        if (!slide_row(m.name)) continue;
+        ++lessons;
+        MovieParseResult parsed = parse_movie(serialize_movie(m), m.name);
+        EXPECT_TRUE(parsed.movie) << m.name << ": " << parsed.error;
+    }
+    EXPECT_EQ(lessons, 60);
 }
 
 }  // namespace
