@@ -4,8 +4,8 @@
 // - the navigator at the bottom (previous, replay, next), each control placed once from frame 1
 //   to the last stop frame so that it keeps its handlers and visibility on every slide;
 // - each slide's heading and pictures, letters or words, its root video players in the column on
-//   the right, the named clips of the lesson, the slide replay buttons over their slide's frames
-//   and the start button on the title frame;
+//   the right, the named clips of the lesson, the slide replay buttons from their arming frame
+//   to their slide's stop frame and the start button on the title frame;
 // - the activity clips that the other parts of the course contribute, over their slide's frames.
 // The page home button of the course shell lies over the top left corner, so nothing that takes
 // the pointer sits there.
@@ -463,12 +463,12 @@ Movie lesson_movie(const SlideRow& row, const LessonContent& content,
         }
     }
 
-    // Slide replay buttons over the frames of their slide, in the navigator's band left of
-    // previous; each answers once its arming frame has armed it.
+    // Slide replay buttons in the navigator's band left of previous, from their arming frame to
+    // their slide's stop frame: a button shows only while it answers.
     add(movie, button("slide replay", {200, 90, coral, "Again", 34, "🔁", 48}));
     for (const SlideReplayButton& b : row.replay_buttons)
-        root.placements.push_back(place(b.name, "slide replay", row.entry_frame(b.slide), row.stop_frame(b.slide), 250,
-                                        622, replay_button_depth));
+        root.placements.push_back(
+            place(b.name, "slide replay", b.arming_frame, row.stop_frame(b.slide), 250, 622, replay_button_depth));
 
     // The title frame: the lesson's picture and the start button, on frame 1 only.
     if (row.has_title_frame()) {

@@ -313,3 +313,38 @@ INSTANTIATE_TEST_SUITE_P(TitleRows, TitleFrames, ::testing::ValuesIn(title_movie
 
 }  // namespace
 }  // namespace abc::lessons
+
+namespace abc::lessons {
+namespace {
+
+// The five butterfly loader clips of "Unit_1_1_3" sit on its even slides and load their movie
+// each time their slide comes onto the display.
+class ButterflySlides : public Lessons {};
+
+TEST_P(ButterflySlides, EachEvenSlideLoadsItsButterflyMovieOnEveryVisit) {
+    const std::map<int, std::string> loads = {{2, "butterfly_7_1"}, {4, "butterfly_8_2"}, {6, "butterfly_8_3"},
+                                              {8, "butterfly_9_2"}, {10, "butterfly_10"}};
+    auto loading = [&]() {
+        std::vector<std::string> paths;
+        for (Instance* i : driver->stage().instances())
+            if (i->kind() == InstanceKind::Loader) paths.push_back(i->load_path());
+        return paths;
+    };
+    for (int k = 1; k < row->slides(); ++k) {
+        click("nxt_btn");
+        settle();
+        std::vector<std::string> expected;
+        if (loads.count(k)) expected.push_back(movie_file_name(loads.at(k)));
+        EXPECT_EQ(loading(), expected) << "slide " << k;
+    }
+    click("pre_btn");
+    EXPECT_TRUE(loading().empty()) << "slide 9";
+    click("pre_btn");
+    EXPECT_EQ(loading(), std::vector<std::string>{movie_file_name("butterfly_9_2")}) << "slide 8 again";
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstUnit, ButterflySlides, ::testing::Values("Unit_1_1_3"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace abc::lessons
