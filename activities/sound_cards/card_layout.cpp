@@ -125,7 +125,8 @@ Geometry geometry(const CardPlan& plan) {
     }
     std::vector<std::string> files = video_files(plan);
     place_videos(g, files);
-    Box area{0, 0, files.empty() ? card_width : card_width - video_column - gap, card_height};
+    constexpr double margin = 16;
+    Box area{margin, margin, (files.empty() ? card_width : card_width - video_column) - 2 * margin, card_height - 2 * margin};
     const PlannedObject* capital = find_shows(plan, Shows::capital_letter);
     const PlannedObject* small = find_shows(plan, Shows::small_letter);
     std::vector<std::string> words = words_of(plan);
@@ -258,7 +259,7 @@ Placement object_placement(const CardClass& card, const PlannedObject& o, Box bo
     if (loops(card)) {
         Transform up = home;
         up.y -= 8;
-        p.keyframes = {{1, home}, {frames / 2, up}, {frames, home}};
+        p.keyframes = {{frames / 2, up}, {frames, home}};
         return p;
     }
     int span = o.arming_frame - 1;
@@ -320,7 +321,7 @@ std::vector<Symbol> card_symbols(const CardClass& card) {
     s.class_name = card.class_name;
     s.frame_count = frames;
     if (card.layout != CardLayout::one_button)
-        s.art = {rect(0, 0, card_width, card_height, Color{255, 255, 255, 150}, 28, lighter(grass, 0.4), 4)};
+        s.art = {rect(0, 0, card_width, card_height, Color{paper.r, paper.g, paper.b, 245}, 28, lighter(grass, 0.4), 4)};
     std::vector<Symbol> parts;
     int order = 0;
     for (const Slot& slot : g.objects) {
