@@ -244,10 +244,10 @@ std::vector<std::string> words_of_slide(const LessonContent& content, int slide,
     std::size_t count = content.words.size(), later = static_cast<std::size_t>(std::max(1, slides - 1));
     std::size_t per = std::clamp<std::size_t>((count + later - 1) / later, 1, 6);
     std::vector<std::string> words;
-    for (std::size_t i = 0; i < per; ++i)
-        words.push_back(content.words[(static_cast<std::size_t>(slide - 1) * per + i) % count]);
-    std::sort(words.begin(), words.end());
-    words.erase(std::unique(words.begin(), words.end()), words.end());
+    for (std::size_t i = 0; i < per; ++i) {
+        const std::string& word = content.words[(static_cast<std::size_t>(slide - 1) * per + i) % count];
+        if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
+    }
     return words;
 }
 
