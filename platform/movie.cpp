@@ -232,7 +232,9 @@ Symbol read_symbol(const JsonValue& j) {
             require(key.is_object(), "tween key is not an object");
             Keyframe k;
             k.frame = whole(key, "frame", 0);
-            require(k.frame > previous && k.frame <= placement.last_frame, "tween keys out of order");
+            // The first key may stand on the span's first frame, where it sets the start.
+            bool in_order = placement.keyframes.empty() ? k.frame >= previous : k.frame > previous;
+            require(in_order && k.frame <= placement.last_frame, "tween keys out of order");
             previous = k.frame;
             k.transform = read_transform(key, placement.keyframes.empty() ? placement.transform
                                                                           : placement.keyframes.back().transform);

@@ -70,6 +70,17 @@ TEST(MovieFile, TweensMoveLinearlyBetweenKeys) {
     EXPECT_DOUBLE_EQ(p.transform_on(5).scale_x, 2);
     EXPECT_DOUBLE_EQ(p.transform_on(7).y, 20 + 20 * 2.0 / 3.0);
     EXPECT_DOUBLE_EQ(p.transform_on(8).x, 200);
+
+    // A first key on the span's own first frame sets where the tween starts.
+    Placement from_first = p;
+    from_first.keyframes.insert(from_first.keyframes.begin(), Keyframe{2, {70, 20, 1, 1, 0, 1}});
+    Movie with_key = movie;
+    with_key.root.placements[0] = from_first;
+    MovieParseResult read = parse_movie(serialize_movie(with_key), "sample");
+    ASSERT_TRUE(read.movie) << read.error;
+    const Placement& back = read.movie->root.placements[0];
+    EXPECT_DOUBLE_EQ(back.transform_on(2).x, 70);
+    EXPECT_DOUBLE_EQ(back.transform_on(3).x, 80);  // a third of the way from 70 to 100
 }
 
 // The main movie holds "holder", whose frame 1 adds a loader for "child" while the root stands
