@@ -470,14 +470,16 @@ std::vector<lessons::SlideActivity> card_placements() {
                                           area.y + card_height - one_button_height - gap, 1, 1});
                 continue;
             }
+            // Alone on a slide: in rows of up to four, centred.
             std::size_t n = buttons.size(), columns = n <= 4 ? n : (n + 1) / 2, rows = (n + columns - 1) / columns;
-            double h = rows * one_button_height + (rows - 1) * gap * 2;
+            double space = 2 * gap;
+            double h = rows * one_button_height + (rows - 1) * space;
             for (std::size_t i = 0; i < n; ++i) {
                 std::size_t row = i / columns, column = i % columns;
                 std::size_t in_row = std::min(columns, n - row * columns);
-                double row_w = in_row * one_button_width + (in_row - 1) * gap * 2;
-                double x = area.x + (area.width - row_w) / 2 + column * (one_button_width + gap * 2);
-                double y = area.y + (area.height - h) / 2 + row * (one_button_height + gap * 2);
+                double row_w = in_row * one_button_width + (in_row - 1) * space;
+                double x = area.x + (area.width - row_w) / 2 + column * (one_button_width + space);
+                double y = area.y + (area.height - h) / 2 + row * (one_button_height + space);
                 placements.push_back({lesson.movie, slide, buttons[i], buttons[i], x, y, 1, 0});
             }
         }

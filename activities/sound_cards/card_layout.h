@@ -16,7 +16,7 @@ namespace abc::sound_cards {
 // The card's size on the slide: the whole activity area, or a single button's room for the
 // one-button cards.
 inline constexpr double card_width = 1200, card_height = 480;
-inline constexpr double one_button_width = 300, one_button_height = 170;
+inline constexpr double one_button_width = 260, one_button_height = 170;
 
 // The card's number of frames: up to its stop frame; for the cards armed on frame 1 that never
 // stop, a gentle 48-frame loop (the toggle card rests on its one frame instead, so that its
