@@ -9,6 +9,7 @@
 #include "activities/sound_cards/card_table.h"
 #include "activities/sound_cards/sound_resources.h"
 #include "content/look/look.h"
+#include "platform/video.h"
 
 namespace abc::sound_cards {
 
@@ -225,7 +226,13 @@ ArtList tile(const PlannedObject& o, double w, double h, Color colour, Color fil
     return art;
 }
 
-Color colour_of(const PlannedObject& o, int index) {
+Color colour_of(const CardClass& card, const PlannedObject& o, int index) {
+    if (card.layout == CardLayout::one_button) {
+        // One-button cards stand side by side on their slides: each takes a colour of its own.
+        std::size_t h = 0;
+        for (char ch : card.class_name) h = h * 31 + static_cast<unsigned char>(ch);
+        return accent(static_cast<int>(h % 6));
+    }
     if (o.shows == Shows::capital_letter) return lake;
     if (o.shows == Shows::small_letter) return plum;
     return accent(index + 1);
@@ -234,7 +241,7 @@ Color colour_of(const PlannedObject& o, int index) {
 Symbol object_symbol(const CardClass& card, const PlannedObject& o, Box box, int index) {
     Symbol s;
     s.id = part_id(card, o.name);
-    Color colour = colour_of(o, index);
+    Color colour = colour_of(card, o, index);
     if (o.kind == ObjectKind::button) {
         // Buttons proper: coloured faces with their own pointer-over and pressed looks.
         s.kind = SymbolKind::Button;
@@ -343,6 +350,7 @@ std::vector<Symbol> card_symbols(const CardClass& card) {
             v.id = id;
             v.kind = SymbolKind::Video;
             v.video = {"video/word_" + o.sound + ".webm", VideoSkin::PlayBar, true, false, box.width, box.width * 9 / 16};
+            box.y += (box.height - video_player_box(v.video).height) / 2;
             parts.push_back(v);
         } else {
             PlannedObject shown = o;
