@@ -3,6 +3,7 @@
 // silence frames, picture restart, a card that leaves its slide and comes back, missing files.
 #include <algorithm>
 
+#include "platform/video_player.h"
 #include "tests/sound_cards/card_harness.h"
 
 namespace abc::test {
@@ -312,26 +313,11 @@ TEST(MissingSoundFile, TheClickIsSilentAndTheObjectAnswersLaterClicks) {
     EXPECT_NE(stage.sound().events().back().handle, no_sound);
 }
 
-// A video backend whose players' control bars take the presses beneath the picture.
-class BarOnlyVideo : public VideoBackend {
-    struct Playback : VideoPlayback {
-        double picture_height;
-        explicit Playback(double h) : picture_height(h) {}
-        void advance(double) override {}
-        bool changed() const override { return false; }
-        void draw(cairo_t*) override {}
-        bool press(Point p) override { return p.y >= picture_height; }
-        bool move(Point p) override { return p.y >= picture_height; }
-        bool release(Point p) override { return p.y >= picture_height; }
-    };
-
-public:
-    std::unique_ptr<VideoPlayback> open(const VideoSpec& spec) override { return std::make_unique<Playback>(spec.height); }
-};
-
 TEST(VideoObject, AClickOnTheEggPlayersPictureIsAClickOnTheCardObjectWhileItsBarStaysWithThePlayer) {
-    BarOnlyVideo video;
+    // The real players, on an application folder without the video file: the empty box, whose
+    // bar takes the presses on it.
     CardStage stage;
+    VideoPlayerBackend video(stage.folder().path());
     stage.open({{&row_of("Unit_6_4_6", "Symbol1copy3_46")}}, 1, {}, &video);
     stage.tick_to("Symbol1copy3_46", 72);
     Instance* player = stage.card("Symbol1copy3_46")->child("egg_picture");
