@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "activities/sound_cards/sound_resources.h"
 
@@ -98,7 +99,9 @@ const PlannedObject* CardPlan::object(const std::string& name) const {
 }
 
 const CardPlan& card_plan(const CardClass& card) {
+    static std::mutex guard;
     static std::map<const CardClass*, std::unique_ptr<CardPlan>> plans;
+    std::lock_guard<std::mutex> lock(guard);
     auto& plan = plans[&card];
     if (!plan) plan = std::make_unique<CardPlan>(make_plan(card));
     return *plan;

@@ -114,6 +114,14 @@ TEST(TogglePlayCards, ArmedLaterItIsDeadUntilItsArmingFrameThenOddClicksPlayAndE
     }
 }
 
+TEST(TogglePlayCards, AnEvenClickAfterAPlaybackThatCouldNotStartOnlyTurnsTheFlag) {
+    CardStage stage;
+    stage.open({{&row_of("Unit_3_4_6", "bALON_57")}}, 1, {"balloon"});
+    EXPECT_EQ(stage.click("bALON_57", "btn_balloon"), std::vector<std::string>{"play snd/balloon.mp3"});
+    EXPECT_TRUE(stage.click("bALON_57", "btn_balloon").empty()) << "no playback to stop";
+    EXPECT_EQ(stage.click("bALON_57", "btn_balloon"), std::vector<std::string>{"play snd/balloon.mp3"});
+}
+
 // A toggle card that loops: each pass over frame 1 sets its play flag again, adding no handler.
 TEST(TogglePlayCards, ALoopingCardArmedOnFrameOnePlaysOnTheFirstClickAfterEachPass) {
     sound_cards::CardClass looping = row_of("Unit_3_4_6", "bALON_57");
