@@ -516,6 +516,13 @@ TEST(SoundtrackSkin, VolumeAndMuteReachTheSound) {
     EXPECT_EQ(stage.player().volume(), 0);
     EXPECT_FALSE(stage.player().muted());
     EXPECT_EQ(peak(stage.mixer.pull(soundtrack, 2048)), 0);
+
+    // Muted, moving the slider up is asking to hear it.
+    stage.click(layout.mute);
+    ASSERT_TRUE(stage.player().muted());
+    stage.click(layout.volume);
+    EXPECT_FALSE(stage.player().muted());
+    EXPECT_NEAR(peak(stage.mixer.pull(soundtrack, 2048)), full / 2, full * 0.05);
 }
 
 TEST(SoundtrackSkin, IsHeardOnlyWhilePlaying) {
