@@ -245,7 +245,6 @@ void VideoPlayer::advance(double seconds) {
             } else {
                 playing_ = false;  // stays on the last picture
             }
-            changed_ = true;
         } else if (soundtrack_ && !heard_) {
             // Unheard sound is dropped at the pace of the clock, so that a channel taken later
             // starts the sound where the pictures are.
