@@ -70,6 +70,33 @@ TEST_P(CourseCards, EveryObjectOfEveryCardSpeaksOnItsSlide) {
     }
 }
 
+// The lesson places each card over its slide as one instance: next and previous make it anew.
+TEST(CourseCardsOnTheirSlides, ACardLeftAndComeBackToIsNewAndDeadUntilItsArmingFrame) {
+    BehaviourRegistry registry;
+    register_course(registry);
+    Driver driver(ABC_APP_FOLDER, registry);
+    ASSERT_TRUE(driver.open("Unit_10_4_6"));
+    ASSERT_TRUE(driver.click("nxt_btn"));
+    const CardClass& hen = *find_card("Unit_10_4_6", "Symbol3_11");
+    driver.tick(hen.last_arming_frame());
+    ASSERT_TRUE(driver.click("Symbol3_11/hen_picture"));
+    EXPECT_EQ(driver.sound().sounding(), std::vector<std::string>{"snd/hen.mp3"});
+    ASSERT_TRUE(driver.click("nxt_btn"));
+    EXPECT_EQ(driver.find("Symbol3_11"), nullptr);
+    ASSERT_TRUE(driver.click("pre_btn"));
+    Instance* again = driver.find("Symbol3_11");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->current_frame(), 1);
+    driver.tick(hen.last_arming_frame() - 2);
+    std::size_t before = driver.sound().events().size();
+    Box box = driver.find("Symbol3_11/big_h")->stage_bounds();
+    driver.click_at({box.x + box.width / 2, box.y + box.height / 2});
+    EXPECT_EQ(driver.sound().events().size(), before) << "dead before its arming frame";
+    driver.tick();
+    ASSERT_TRUE(driver.click("Symbol3_11/big_h"));
+    EXPECT_EQ(driver.sound().events().back().path, "snd/big_h.mp3");
+}
+
 std::vector<std::string> lessons_with_cards() {
     std::vector<std::string> names;
     for (const auto& [movie, slides] : cards_by_lesson()) names.push_back(movie);
