@@ -219,6 +219,7 @@ VideoPlayer::VideoPlayer(const VideoSpec& spec, std::unique_ptr<VideoDecoder> de
       output_(output),
       wait_for_pictures_(wait_for_pictures) {
     if (!decoder_) return;
+    ++open_videos_;
     duration_ = decoder_->duration();
     if (decoder_->has_audio()) {
         VideoDecoder* source = decoder_.get();
@@ -232,6 +233,7 @@ VideoPlayer::VideoPlayer(const VideoSpec& spec, std::unique_ptr<VideoDecoder> de
 
 VideoPlayer::~VideoPlayer() {
     if (heard_) output_->stop(*soundtrack_);
+    if (decoder_) --open_videos_;
 }
 
 void VideoPlayer::advance(double seconds) {

@@ -124,6 +124,8 @@ public:
     const Soundtrack* soundtrack() const { return soundtrack_.get(); }
     // Whether the soundtrack holds a mixer channel now.
     bool heard() const { return heard_; }
+    // How many players hold an open video file, with its decoding thread, in the whole program.
+    static int open_videos() { return open_videos_.load(); }
 
 private:
     enum class Part { None, Picture, Play, Back, Seek, Mute, Volume, Bar };
@@ -143,6 +145,8 @@ private:
     void draw_counter(cairo_t* cr);
     // The seek bar follows the clock while playing; the picture is fetched on every tick.
     bool running() const { return playing_ && drag_ != Drag::Seek; }
+
+    static inline std::atomic<int> open_videos_{0};
 
     VideoSpec spec_;
     VideoSkinLayout layout_;

@@ -669,18 +669,11 @@ TEST(TruncatedFile, PlaysUpToTheCutAndStopsThere) {
 
 // [SECTION] Leaving the display
 
-std::size_t live_threads() {
-    std::size_t n = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/task")) ++n;
-    return n;
-}
-
 TEST(LeavingTheDisplay, ClosesThePlayerAndPlacedAnewItStartsAfresh) {
     PlayerStage stage;
-    const std::size_t before = live_threads();
+    ASSERT_EQ(VideoPlayer::open_videos(), 0);
     stage.open(spec_with(VideoSkin::FullBar), 2);  // the player stands on frame 1 only
-    const std::size_t with_player = live_threads();
-    ASSERT_GT(with_player, before) << "the decoder's thread";
+    EXPECT_EQ(VideoPlayer::open_videos(), 1);
     stage.driver->tick(20);
     ASSERT_EQ(stage.shown_frame(), 20);
     ASSERT_EQ(stage.mixer.carried(), 1u);
@@ -688,8 +681,7 @@ TEST(LeavingTheDisplay, ClosesThePlayerAndPlacedAnewItStartsAfresh) {
     stage.driver->stage().root()->goto_and_stop(2);
     EXPECT_EQ(stage.tv(), nullptr);
     EXPECT_EQ(stage.mixer.carried(), 0u) << "the mixer no longer reads its sound";
-    stage.driver->tick();
-    EXPECT_EQ(live_threads(), with_player - 1) << "its decoder's thread is gone";
+    EXPECT_EQ(VideoPlayer::open_videos(), 0) << "its file and decoding thread are closed";
 
     stage.driver->stage().root()->goto_and_stop(1);
     ASSERT_NE(stage.tv(), nullptr);
@@ -698,7 +690,7 @@ TEST(LeavingTheDisplay, ClosesThePlayerAndPlacedAnewItStartsAfresh) {
     stage.driver->tick();
     EXPECT_EQ(stage.shown_frame(), 1);
     EXPECT_EQ(stage.mixer.carried(), 1u);
-    EXPECT_EQ(live_threads(), with_player);
+    EXPECT_EQ(VideoPlayer::open_videos(), 1);
 }
 
 TEST(LeavingTheDisplay, WhileTheSeekBarIsHeldIsHarmless) {
