@@ -470,8 +470,8 @@ void VideoPlayer::draw_bar(cairo_t* cr) {
     {
         const Point c = centre(layout_.back);
         set_source(cr, sign, alpha);
-        cairo_rectangle(cr, c.x - 13, c.y - 13, 5, 26);
-        triangle(cr, {c.x + 3, c.y}, 26, false);
+        cairo_rectangle(cr, c.x - 14, c.y - 13, 5, 26);
+        triangle(cr, {c.x + 7, c.y}, 26, false);  // its tip meets the bar
         cairo_fill(cr);
     }
     if (layout_.seek.width > 0) {
