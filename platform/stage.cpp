@@ -213,8 +213,12 @@ void Stage::pointer_move(Point p) {
         Point in_parent = parent ? parent->stage_to_local(p) : p;
         dragged_->set_position(in_parent.x - drag_offset_.x, in_parent.y - drag_offset_.y);
     }
+    // A player whose controls hold the press follows the pointer wherever it goes (a seek bar
+    // being dragged); the others see the pointer while it is over them.
+    Instance* holding = press_taken_by_skin_ ? pressed_ : nullptr;
+    if (holding && holding->video_) holding->video_->move(holding->stage_to_local(p));
     for (Instance* i : hovered_)
-        if (i->video_) i->video_->move(i->stage_to_local(p));
+        if (i->video_ && i != holding) i->video_->move(i->stage_to_local(p));
     run_stage_listeners(StageEvent::Move, p);
     update_hover();
     --busy_;
