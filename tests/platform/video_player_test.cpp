@@ -402,7 +402,8 @@ TEST(SkinFullBar, SeekBarMovesThePictureWhenPressedAndDragged) {
     EXPECT_NEAR(stage.player().picture_time(), 12 / 24.0, 0.002) << "dragging back moves the picture back";
 
     // Dragged past the player's box, the bar keeps following the pointer to its end.
-    stage.driver->move_to({seek_x(layout, 1.0) + 300, y + 200});
+    stage.driver->move_to({seek_x(layout, 0.5), y + 300});
+    stage.driver->move_to({seek_x(layout, 1.0) + 300, y + 300});
     EXPECT_NEAR(stage.player().position(), duration, 1e-9);
 
     stage.driver->release_at({seek_x(layout, 0.75), y});
