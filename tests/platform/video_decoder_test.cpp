@@ -266,7 +266,7 @@ TEST(VideoSoundMixerThread, PullsSoundWhileThePicturesPlayAndSeek) {
     auto decoder = VideoDecoder::open(data_file("test_video.webm"));
     ASSERT_NE(decoder, nullptr);
     std::atomic<bool> playing{true};
-    std::size_t loud = 0;
+    std::atomic<std::size_t> loud{0};
     std::thread mixer([&] {
         std::int16_t chunk[512 * 2];
         while (playing) {
@@ -284,9 +284,12 @@ TEST(VideoSoundMixerThread, PullsSoundWhileThePicturesPlayAndSeek) {
         }
     }
     number_at(*decoder, 2.0);
+    // The sound after the last seek stays buffered until the mixer has read it; on a busy
+    // machine its thread may only get there now.
+    for (int wait = 0; wait < 500 && loud == 0; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     playing = false;
     mixer.join();
-    EXPECT_GT(loud, 0u);
+    EXPECT_GT(loud.load(), 0u);
 }
 
 // --- Bad and damaged files -----------------------------------------------------------------------
