@@ -4,12 +4,15 @@
 #
 #   make_media.sh            every section, then the check
 #   make_media.sh sounds     only the spoken sound resources (snd/*.mp3)
+#   make_media.sh videos     only the videos (video/*.webm), which use snd/
 #   make_media.sh check      only verify what is already there
 set -euo pipefail
 
 MEDIA_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 SND_DIR="$MEDIA_DIR/snd"
-PACKAGES=(festival festvox-us-slt-hts espeak-ng sox lame ffmpeg)
+VIDEO_DIR="$MEDIA_DIR/video"
+SOURCE_DIR=$(cd "$MEDIA_DIR/../.." && pwd)
+PACKAGES=(festival festvox-us-slt-hts espeak-ng sox lame ffmpeg cmake)
 
 # Sound resources: level, trimming and encoding, the same for every file.
 LOUDNESS=-23        # LUFS, EBU R128 integrated loudness, of every file; the
@@ -27,6 +30,21 @@ SPEECH_RATE=0.85    # the voice's speed for young listeners; 1 is its usual
 SAMPLE_RATE=44100
 MP3_QUALITY=2       # lame's variable bit rate quality (0 best, 9 smallest);
                     # a constant 64 or 96 kbit/s dulls an "s" or "z" by 2 dB
+
+# Videos: what abc-render-video-frames draws, with a soundtrack of recordings and
+# tune notes, encoded the same way for every file.
+FRAME_RATE=24       # frames a second, as the tool renders them
+VIDEO_CRF=40        # VP9 constant quality (0 best, 63 smallest); the pictures are
+                    # flat colours, and 40 keeps edges clean at a few kB a second
+KEYFRAME_EVERY=48   # frames between key frames, so that seeking stays quick
+AUDIO_QUALITY=0     # libvorbis quality (-1 smallest, 10 best), mono
+NOTE_LEVEL=-18      # dB of full scale, the plucked notes of a tune, under the voice
+NOTE_FADE=0.08      # seconds each note fades out at its end
+MIN_VIDEO_LENGTH=1  # seconds; a finished video shorter than this is broken
+MAX_LENGTH_ERROR=0.1  # seconds a video may be off the length its table gives
+# FRAME_TOOL may name an abc-render-video-frames already built; when unset, the
+# videos section and the check build one in a temporary folder.
+FRAME_TOOL=${FRAME_TOOL:-}
 
 # ---------------------------------------------------------------------------
 # What is spoken. One line per sound resource: name|text spoken|speech rate.
@@ -81,6 +99,14 @@ sound_table() {
   for l in {a..z}; do printf 'small_%s|small %s\n' "$l" "${l^^}"; done
   for w in "${WORDS[@]}"; do printf '%s|%s\n' "$w" "$w"; done
   grep -v -e '^#' -e '^$' <<<"$SPOKEN"
+}
+
+# Recordings that only the videos say, made with the same voice each time the
+# videos are made: every letter's name alone, for the songs, and a goodbye.
+voice_table() {
+  local l
+  for l in {a..z}; do printf 'say_%s|%s\n' "$l" "${l^^}"; done
+  printf '%s\n' 'say_and|and' 'say_goodbye|Goodbye!'
 }
 
 # Festival set-up for every sound: the voice, a pause at each comma and
@@ -257,22 +283,176 @@ check_sounds() {
   [[ $failed -eq 0 ]]
 }
 
+# The words whose sound resource says them: their videos must all be there.
+word_sounds() {
+  printf '%s\n' "${WORDS[@]}" icecream tubewell x-ray close
+}
+
+# Builds abc-render-video-frames (once a run) and sets FRAME_TOOL to it.
+build_frame_tool() {
+  [[ -n $FRAME_TOOL ]] && return
+  echo "building abc-render-video-frames"
+  if ! { cmake -S "$SOURCE_DIR" -B "$WORK/build" -DCMAKE_BUILD_TYPE=Release &&
+         cmake --build "$WORK/build" --target abc-render-video-frames --parallel; } \
+       >"$WORK/build.log" 2>&1; then
+    cat "$WORK/build.log" >&2
+    return 1
+  fi
+  FRAME_TOOL="$WORK/build/content/media/abc-render-video-frames"
+}
+
+# recording NAME OUT.wav: a sound resource, or one of the videos' own
+# recordings, as mono at 44.1 kHz.
+recording() {
+  local f="$SND_DIR/$1.mp3"
+  [[ -f $f ]] || f="$WORK/voices/$1.mp3"
+  [[ -f $f ]] || { echo "no recording named $1" >&2; return 1; }
+  ffmpeg -v error -y -i "$f" -ac 1 -ar "$SAMPLE_RATE" "$2" </dev/null
+}
+
+# soundtrack NAME SECONDS OUT.wav: the video's recordings and the notes of its
+# tune, each from its moment on, mixed over silence as long as the video.
+soundtrack() {
+  local name=$1 seconds=$2 out=$3 kind at what length n=0
+  local dir="$WORK/track"
+  rm -rf "$dir" && mkdir -p "$dir"
+  sox -n -r "$SAMPLE_RATE" -c 1 "$dir/0.wav" trim 0 "$seconds"
+  local parts=(-v 1 "$dir/0.wav")
+  while read -r kind at what length; do
+    n=$((n + 1))
+    case $kind in
+      voice)
+        recording "$what" "$dir/said.wav"
+        sox "$dir/said.wav" "$dir/$n.wav" pad "$at" ;;
+      note)
+        sox -n -r "$SAMPLE_RATE" -c 1 "$dir/$n.wav" synth "$length" pluck "$what" \
+          fade 0 "$length" "$NOTE_FADE" gain "$NOTE_LEVEL" pad "$at" ;;
+      *) echo "$name: unknown sound line: $kind" >&2; return 1 ;;
+    esac
+    parts+=(-v 1 "$dir/$n.wav")
+  done < <("$FRAME_TOOL" --sounds "$name")
+  if [[ $n -eq 0 ]]; then cp "$dir/0.wav" "$out"; return; fi
+  sox -m "${parts[@]}" "$out" trim 0 "$seconds"
+}
+
+# encode FRAMES_DIR TRACK.wav OUT.webm: VP9 and Vorbis in WebM, with nothing in
+# the file that differs from one run to the next.
+encode() {
+  ffmpeg -v error -y -framerate "$FRAME_RATE" -i "$1/%04d.png" -i "$2" \
+    -map 0:v -map 1:a \
+    -c:v libvpx-vp9 -pix_fmt yuv420p -b:v 0 -crf "$VIDEO_CRF" -g "$KEYFRAME_EVERY" \
+    -deadline good -cpu-used 2 -threads 1 \
+    -c:a libvorbis -q:a "$AUDIO_QUALITY" -ac 1 -ar "$SAMPLE_RATE" \
+    -map_metadata -1 -fflags +bitexact -flags +bitexact "$3" </dev/null
+}
+
+make_videos() {
+  echo "== videos"
+  build_frame_tool
+  printf '%s' "$FESTIVAL_SETUP" >"$WORK/setup.scm"
+  mkdir -p "$WORK/voices"
+  local name text rate width height seconds count=0
+  while IFS='|' read -r name text rate; do
+    rate=${rate:-$SPEECH_RATE}
+    if ! speak_festival "$WORK/raw.wav" "$text" "$rate"; then
+      echo "festival failed for $name, using espeak-ng:" >&2
+      cat "$WORK/festival.log" >&2
+      speak_espeak "$WORK/raw.wav" "$text" "$rate"
+    fi
+    finish "$WORK/raw.wav" "$WORK/voices/$name.mp3"
+  done < <(voice_table)
+  mkdir -p "$VIDEO_DIR"
+  rm -f "$VIDEO_DIR"/*.webm
+  while read -r name width height seconds; do
+    rm -rf "$WORK/frames"
+    "$FRAME_TOOL" "$name" "$WORK/frames"
+    soundtrack "$name" "$seconds" "$WORK/track.wav"
+    encode "$WORK/frames" "$WORK/track.wav" "$VIDEO_DIR/$name.webm"
+    count=$((count + 1))
+    printf '\r%d videos' "$count"
+  done < <("$FRAME_TOOL" --list)
+  echo
+  du -ch "$VIDEO_DIR"/*.webm | tail -1
+}
+
+# Every video of the tool's table exists, decodes without an error, holds VP9
+# pictures of its size and Vorbis sound at 44.1 kHz, and lasts its length (at
+# least MIN_VIDEO_LENGTH); every word sound has its video; no video file is
+# there that the table does not name.
+check_videos() {
+  echo "== check videos"
+  build_frame_tool
+  local name width height seconds f w problem passed=0 failed=0
+  local video audio duration
+  local -A named=()
+  while read -r name width height seconds; do
+    f="$VIDEO_DIR/$name.webm"
+    named[$name]=1
+    problem=
+    if [[ ! -f $f ]]; then
+      problem="missing"
+    elif ! ffmpeg -v error -xerror -i "$f" -f null - </dev/null 2>"$WORK/decode.log" ||
+         [[ -s $WORK/decode.log ]]; then
+      problem="does not decode: $(head -1 "$WORK/decode.log")"
+    else
+      video=$(ffprobe -v error -select_streams v:0 -show_entries stream=codec_name,width,height \
+        -of csv=p=0 "$f")
+      audio=$(ffprobe -v error -select_streams a:0 -show_entries stream=codec_name,sample_rate \
+        -of csv=p=0 "$f")
+      duration=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$f")
+      if [[ $video != "vp9,$width,$height" ]]; then
+        problem="pictures are '$video', not vp9 at ${width}x$height"
+      elif [[ $audio != "vorbis,$SAMPLE_RATE" ]]; then
+        problem="sound is '$audio', not vorbis at $SAMPLE_RATE Hz"
+      elif ! at_least "$duration" "$MIN_VIDEO_LENGTH"; then
+        problem="only $duration s long"
+      elif ! awk -v d="$duration" -v s="$seconds" -v e="$MAX_LENGTH_ERROR" \
+          'BEGIN { d -= s; exit !(d <= e && d >= -e) }'; then
+        problem="$duration s long, not $seconds"
+      fi
+    fi
+    if [[ -n $problem ]]; then
+      echo "FAIL $name: $problem"; failed=$((failed + 1))
+    else
+      passed=$((passed + 1))
+    fi
+  done < <("$FRAME_TOOL" --list)
+  while read -r w; do
+    if [[ -z ${named[word_$w]:-} ]]; then
+      echo "FAIL word_$w: the word has a sound but no video"; failed=$((failed + 1))
+    fi
+  done < <(word_sounds)
+  for f in "$VIDEO_DIR"/*; do
+    [[ -e $f ]] || continue
+    name=$(basename "$f" .webm)
+    if [[ $f != *.webm || -z ${named[$name]:-} ]]; then
+      echo "FAIL $(basename "$f"): not in the table"; failed=$((failed + 1))
+    fi
+  done
+  echo "videos: $passed passed, $failed failed"
+  [[ $failed -eq 0 ]]
+}
+
 check_media() {
-  check_sounds
+  local ok=0
+  check_sounds || ok=1
+  check_videos || ok=1
+  return $ok
 }
 
 main() {
   local section=${1:-all}
   case $section in
-    all | sounds | check) ;;
-    *) echo "usage: $0 [sounds|check]" >&2; exit 2 ;;
+    all | sounds | videos | check) ;;
+    *) echo "usage: $0 [sounds|videos|check]" >&2; exit 2 ;;
   esac
   ensure_packages
   WORK=$(mktemp -d)
   trap 'rm -rf "$WORK"' EXIT
   case $section in
-    all) make_sounds; check_media ;;
+    all) make_sounds; make_videos; check_media ;;
     sounds) make_sounds ;;
+    videos) make_videos ;;
     check) check_media ;;
   esac
 }

@@ -11,6 +11,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -55,16 +56,14 @@ struct Video {
 
 // The picture words of the course, each with the sound resource of the same name but "stream".
 constexpr std::string_view picture_words[] = {
-    "ant",    "apple",  "arm",     "bag",   "ball",    "balloon",  "bird",    "black",  "book",   "brown",
-    "can",    "cap",    "car",     "cat",   "chair",   "close",    "coat",    "come",   "cot",    "cow",
-    "crow",   "dish",   "dog",     "door",  "draw",    "duck",     "egg",     "elephant", "eyes", "fan",
-    "fat",    "feet",   "fish",    "floor", "flower",  "girl",     "goat",    "ground", "hands",  "head",
-    "hen",    "hut",    "icecream", "insect", "jam",   "jar",      "juice",   "kettle", "kite",   "kitten",
-    "lamp",   "left",   "lock",    "mat",   "moon",    "nest",     "net",     "open",   "owl",    "ox",
-    "pencil", "phone",  "plant",   "play",  "pond",    "pot",      "queen",   "quilt",  "rain",   "rat",
-    "red",    "right",  "ship",    "sky",   "stream",  "sun",      "table",   "take",   "tap",    "tiger",
-    "tree",   "tub",    "tubewell", "umbrella", "uniform", "van",  "vase",    "wall",   "water",  "white",
-    "window", "x-ray",  "xerox",   "yoke",  "yolk",    "zebra",    "zoo",
+    "ant", "apple", "arm", "bag", "ball", "balloon", "bird", "black", "book", "brown", "can", "cap", "car",
+    "cat", "chair", "close", "coat", "come", "cot", "cow", "crow", "dish", "dog", "door", "draw", "duck", "egg",
+    "elephant", "eyes", "fan", "fat", "feet", "fish", "floor", "flower", "girl", "goat", "ground", "hands",
+    "head", "hen", "hut", "icecream", "insect", "jam", "jar", "juice", "kettle", "kite", "kitten", "lamp",
+    "left", "lock", "mat", "moon", "nest", "net", "open", "owl", "ox", "pencil", "phone", "plant", "play",
+    "pond", "pot", "queen", "quilt", "rain", "rat", "red", "right", "ship", "sky", "stream", "sun", "table",
+    "take", "tap", "tiger", "tree", "tub", "tubewell", "umbrella", "uniform", "van", "vase", "wall", "water",
+    "white", "window", "x-ray", "xerox", "yoke", "yolk", "zebra", "zoo",
 };
 
 std::vector<Video> video_table() {
@@ -77,7 +76,7 @@ std::vector<Video> video_table() {
         {"song_1", Kind::song, "A B C D E F G", 5.5, "G4 G4 C5 E5 G5 E5 F5 D5 C5 - -"},
         {"song_2", Kind::song, "H I J K L M N O P", 6.5, "E4 E4 D5 C5 A4 C5 D5 E5 D5 C5 A4 - -"},
         {"song_3", Kind::song, "Q R S T U V", 5, "C5 C5 E5 D5 C5 E5 G5 E5 - -"},
-        {"song_4", Kind::song, "W X Y and Z", 4.5, "G4 G4 C5 D5 E5 G5 C6 - -"},
+        {"song_4", Kind::song, "W X Y and Z", 5.4, "G4 G4 C5 D5 E5 G5 C6 - -", 0.6},
         {"intro_1", Kind::meadow_waking, "", 330 / frame_rate,
          "C5 - E5 G5 - E5 D5 - - C5 D5 E5 - G5 - A5 G5 - E5 D5 - C5 - - -", 0.55, 640, 360},
         {"intro_2", Kind::title, "Meadow", 331 / frame_rate,
@@ -208,21 +207,33 @@ private:
     Scene scene_;
 };
 
-// Sky and two meadow hills over the whole picture.
-void backdrop(SceneBuilder& b) {
-    double w = b.width(), h = b.height();
-    b.back({look::rect(0, 0, w, h, look::sky), look::ellipse(-0.3 * w, 0.76 * h, 0.95 * w, 0.55 * h, look::meadow),
-            look::ellipse(0.3 * w, 0.8 * h, 1.05 * w, 0.55 * h, look::lighter(look::grass, 0.45))});
-}
-
 ArtList hills(double w, double h) {
     return {look::ellipse(-0.3 * w, 0.76 * h, 0.95 * w, 0.55 * h, look::meadow),
             look::ellipse(0.3 * w, 0.8 * h, 1.05 * w, 0.55 * h, look::lighter(look::grass, 0.45))};
 }
 
+// Sky and two meadow hills over the whole picture.
+void backdrop(SceneBuilder& b) {
+    b.back({look::rect(0, 0, b.width(), b.height(), look::sky)});
+    b.back(hills(b.width(), b.height()));
+}
+
+// The sun with its glow, around its origin.
+ArtList sun() {
+    return {look::ellipse(-85, -85, 170, 170, look::lighter(look::sun, 0.6)),
+            look::ellipse(-58, -58, 116, 116, look::sun)};
+}
+
 ArtList cloud(double size) {
     return {look::ellipse(-size, -0.2 * size, 2 * size, 0.8 * size, look::cloud),
             look::ellipse(-0.5 * size, -0.55 * size, 1.1 * size, 0.9 * size, look::cloud)};
+}
+
+// Two clouds drifting to the right, as they stand `since` seconds after the morning began.
+void clouds(SceneBuilder& b, double since) {
+    double w = b.width(), h = b.height();
+    b.moving(cloud(44), [=](double t) { return at(0.15 * w + 9 * (t + since), 0.2 * h, 1, 0, 1); });
+    b.moving(cloud(34), [=](double t) { return at(0.5 * w + 6 * (t + since), 0.12 * h, 1, 0, 1); });
 }
 
 // A picture standing on its origin (the middle of its foot), so that it grows and sways from there.
@@ -272,8 +283,8 @@ Scene letter_scene(const Video& v, SceneBuilder& b) {
     char c = v.subject[0];
     int i = c - 'a';
     std::string capital(1, static_cast<char>(std::toupper(c)));
-    b.write({capital, 95, 172, 150, look::accent(i), 0.3, 1.6});
-    b.write({v.subject, 225, 172, 150, look::accent(i + 1), 2.5, 3.8});
+    b.write({capital, 88, 172, 150, look::accent(i), 0.3, 1.6});
+    b.write({v.subject, 232, 172, 150, look::accent(i + 1), 2.5, 3.8});
     b.say(1.6, std::string("big_") + c);
     b.say(3.8, std::string("small_") + c);
     return b.done();
@@ -344,13 +355,11 @@ Scene meadow_waking_scene(const Video&, SceneBuilder& b) {
     b.back({look::rect(0, 0, w, h, look::sky)});
     b.moving({look::rect(0, 0, w, h, look::lighter(look::coral, 0.6))},
              [](double t) { return at(0, 0, 1, 0, 1 - ease_out(progress(t, 1, 6))); });
-    b.moving({look::ellipse(-85, -85, 170, 170, look::lighter(look::sun, 0.6)), look::ellipse(-58, -58, 116, 116, look::sun)},
-             [=](double t) {
-                 double p = ease_out(progress(t, 0.5, 6.5));
-                 return at(0.89 * w, 0.95 * h - p * 0.75 * h, 1, 0, 1);
-             });
-    b.moving(cloud(44), [=](double t) { return at(0.15 * w + 9 * t, 0.2 * h, 1, 0, 1); });
-    b.moving(cloud(34), [=](double t) { return at(0.5 * w + 6 * t, 0.12 * h, 1, 0, 1); });
+    b.moving(sun(), [=](double t) {
+        double p = ease_out(progress(t, 0.5, 6.5));
+        return at(0.89 * w, 0.95 * h - p * 0.75 * h, 1, 0, 1);
+    });
+    clouds(b, 0);
     b.still(hills(w, h));
     flowers(b, 4.5);
     butterfly(b, 56, 8.5, [=](double t) { return Point{-40 + 140 * t, 0.5 * h + 40 * std::sin(2 * pi * t / 2.2)}; });
@@ -360,19 +369,21 @@ Scene meadow_waking_scene(const Video&, SceneBuilder& b) {
 // The letters arriving on the meadow in full day, and "ABC Meadow" written.
 Scene title_scene(const Video& v, SceneBuilder& b) {
     double w = b.width(), h = b.height();
-    b.back({look::rect(0, 0, w, h, look::sky), look::ellipse(0.89 * w - 85, 0.2 * h - 85, 170, 170, look::lighter(look::sun, 0.6)),
-            look::ellipse(0.89 * w - 58, 0.2 * h - 58, 116, 116, look::sun)});
-    b.moving(cloud(44), [=](double t) { return at(0.2 * w + 9 * t, 0.14 * h, 1, 0, 1); });
+    b.back({look::rect(0, 0, w, h, look::sky)});
+    b.still(sun(), at(0.89 * w, 0.2 * h));
+    clouds(b, 330 / frame_rate);
     b.still(hills(w, h));
     flowers(b, -10);
+    // A flies in from the left, B from above, C from the right, each turning as it comes; then
+    // they hop one after another.
     const char* letters[] = {"A", "B", "C"};
     for (int i = 0; i < 3; ++i) {
-        double start = 0.5 + 0.8 * i, x = w / 2 + (i - 1) * 110;
+        double start = 0.5 + 0.8 * i, side = i - 1, x = w / 2 + side * 110, turn = i == 0 ? -200 : 200;
         b.moving({look::text(letters[i], -70, -70, 140, 140, 130, look::accent(i), true)}, [=](double t) {
-            double p = progress(t, start, 0.8);
+            double p = progress(t, start, 0.8), away = 1 - ease_out(p);
             double hop = 18 * std::sin(pi * progress(t, 3.4 + 0.25 * i, 0.35));
-            return at(x - (1 - ease_out(p)) * (i - 1) * 420, 0.3 * h - (1 - ease_out(p)) * 260 - hop, 0.6 + 0.4 * pop(p),
-                      (1 - p) * 200 * (i - 1 ? i - 1 : 1), p > 0 ? 1 : 0);
+            return at(x + away * side * 420, 0.3 * h - away * 260 - hop, 0.6 + 0.4 * pop(p), away * turn,
+                      p > 0 ? 1 : 0);
         });
     }
     b.write({v.subject, w / 2, 0.72 * h, 104, look::berry, 4.6, 8});
@@ -469,7 +480,8 @@ void set_colour(cairo_t* cr, Color c, double alpha = 1) {
 }
 
 // Draws the writing as it stands at time t: the outline up to where the pen has come, with the pen
-// on it, then the letters filled.
+// on it, then the letters filled. The fill lies over the inner half of the outline, hiding the
+// lines where a glyph's contours overlap.
 void trace(cairo_t* cr, const Writing& w, const Outline& outline, double t) {
     if (t < w.start) return;
     double drawn = progress(t, w.start, w.done - w.start) * outline.length;
@@ -479,16 +491,6 @@ void trace(cairo_t* cr, const Writing& w, const Outline& outline, double t) {
     cairo_translate(cr, outline.centre.x, outline.centre.y);
     cairo_scale(cr, bounce, bounce);
     cairo_translate(cr, -outline.centre.x, -outline.centre.y);
-    if (fill > 0) {
-        for (const auto& contour : outline.contours) {
-            if (contour.empty()) continue;
-            cairo_move_to(cr, contour[0].x, contour[0].y);
-            for (const Point& p : contour) cairo_line_to(cr, p.x, p.y);
-            cairo_close_path(cr);
-        }
-        set_colour(cr, w.colour, fill);
-        cairo_fill(cr);
-    }
     double left = drawn;
     std::optional<Point> pen;
     for (const auto& contour : outline.contours) {
@@ -503,11 +505,21 @@ void trace(cairo_t* cr, const Writing& w, const Outline& outline, double t) {
             pen = end;
         }
     }
-    cairo_set_line_width(cr, w.size * 0.035);
+    cairo_set_line_width(cr, w.size * 0.05);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     set_colour(cr, look::darker(w.colour, 0.35));
     cairo_stroke(cr);
+    if (fill > 0) {
+        for (const auto& contour : outline.contours) {
+            if (contour.empty()) continue;
+            cairo_move_to(cr, contour[0].x, contour[0].y);
+            for (const Point& p : contour) cairo_line_to(cr, p.x, p.y);
+            cairo_close_path(cr);
+        }
+        set_colour(cr, w.colour, fill);
+        cairo_fill(cr);
+    }
     if (pen && drawn < outline.length) {
         cairo_arc(cr, pen->x, pen->y, w.size * 0.045, 0, 2 * pi);
         set_colour(cr, look::sun);
