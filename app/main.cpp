@@ -1,0 +1,77 @@
+// abc-meadow: the course in one window. The application folder course/ lies beside the program;
+// the program takes no arguments.
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "content/course.h"
+#include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/video_soundtrack.h"
+#include "platform/sdl/window.h"
+#include "platform/stage.h"
+#include "platform/video_player.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder course/ beside the running program, wherever it was started from.
+fs::path application_folder() {
+    std::error_code error;
+    fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error) {
+        char* base = SDL_GetBasePath();  // ends in a separator
+        program = fs::path(base ? base : "./") / "abc-meadow";
+        SDL_free(base);
+    }
+    return program.parent_path() / "course";
+}
+
+// The one line a failed start prints.
+int cannot_open(const fs::path& folder, const std::string& reason) {
+    std::fprintf(stderr, "abc-meadow: cannot open the course in %s: %s\n", folder.c_str(), reason.c_str());
+    return 1;
+}
+
+int run_course() {
+    const fs::path folder = application_folder();
+    // Checked before the audio device opens, so that a missing folder costs nothing else.
+    std::error_code folder_error;
+    if (!fs::is_directory(folder, folder_error))
+        return cannot_open(folder, folder_error ? folder_error.message() : "no such folder");
+
+    abc::BehaviourRegistry registry;
+    abc::register_course(registry);
+    // Declared first so that it closes last. The rest goes in reverse order of making: the
+    // stage first (its instances may still stop sounds, its video players hold soundtracks),
+    // then the video, the soundtracks, the sound that opened the mixer, and the window.
+    std::unique_ptr<abc::StageWindow> window;
+    abc::SdlSound sound(folder);
+    abc::SdlSoundtracks soundtracks;
+    abc::VideoPlayerBackend video(folder.string(), {.soundtracks = &soundtracks});
+    abc::Stage stage(
+        {.application_folder = folder.string(), .sound = &sound, .registry = &registry, .video = &video});
+    std::string error;
+    if (!stage.open_main("main", &error)) return cannot_open(folder, error);
+
+    window = abc::StageWindow::open(stage, &error);
+    if (!window) {
+        std::fprintf(stderr, "abc-meadow: cannot open the window: %s\n", error.c_str());
+        return 1;
+    }
+    window->run();
+    return 0;
+}
+
+}  // namespace
+
+int main() {
+    const int status = run_course();
+    SDL_Quit();
+    return status;
+}

@@ -1,0 +1,203 @@
+#!/usr/bin/env bash
+# Smoke tests of the desktop program, driven from outside as a child would use it.
+# Usage: desktop_smoke.sh window|course-missing ABC_MEADOW ABC_X11_PROBE
+#   window          under Xvfb with the little course beside this script: the first frame,
+#                   hover, press and release of a button, the pointer leaving the window, a
+#                   resize with letterbox bars and pointer mapping, closing with exit status 0
+#   course-missing  no course, no main movie, a broken main movie: one line naming the
+#                   folder and exit status 1, without needing a display
+# Every wait is bounded; Xvfb and the program are stopped whatever happens.
+set -euo pipefail
+
+mode=$1
+program=$2
+probe=$3
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+
+# Asks a process of ours to end; after 5 s it is killed.
+stop() {  # pid
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 50); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+cleanup() {
+  if [[ -n $app_pid ]]; then stop "$app_pid"; fi
+  if [[ -n $xvfb_pid ]]; then stop "$xvfb_pid"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [[ -s $work/stderr ]]; then
+    echo "--- standard error of abc-meadow:" >&2
+    cat "$work/stderr" >&2
+  fi
+  exit 1
+}
+
+# Leaks reported in system libraries are not ours; the sanitizer build reads this list.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp:print_suppressions=0"
+export SDL_AUDIODRIVER=dummy
+
+# A copy of the program in `folder`, where it looks for its application folder `folder`/course.
+install_program() {  # folder
+  mkdir -p "$1"
+  cp "$program" "$1/abc-meadow"
+}
+
+# --- course-missing ---------------------------------------------------------------------------
+
+# Runs the program in `folder` without a display; it must fail with one line naming its course.
+expect_refusal() {  # folder what
+  local folder=$1 what=$2 status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$folder/abc-meadow" >"$work/stdout" 2>"$work/stderr" || status=$?
+  [[ $status -eq 1 ]] || fail "$what: exit status $status, not 1"
+  [[ ! -s $work/stdout ]] || fail "$what: printed on standard output"
+  [[ $(wc -l <"$work/stderr") -eq 1 ]] || fail "$what: not exactly one line on standard error"
+  grep -qF "abc-meadow: cannot open the course in $folder/course: " "$work/stderr" ||
+    fail "$what: the message does not name the folder $folder/course"
+  echo "ok: $what: $(cat "$work/stderr")"
+}
+
+course_missing() {
+  install_program "$work/alone"
+  expect_refusal "$work/alone" "no course folder"
+
+  install_program "$work/empty"
+  mkdir "$work/empty/course"
+  expect_refusal "$work/empty" "no main movie"
+
+  install_program "$work/broken"
+  mkdir "$work/broken/course"
+  echo '{"root": {"frames": 0}}' >"$work/broken/course/main.movie.json"
+  expect_refusal "$work/broken" "a broken main movie"
+}
+
+# --- window -----------------------------------------------------------------------------------
+
+# The colours of the little course: the button's three looks, the sky behind it, the letterbox.
+up=3C9A3C
+over=E8B020
+down=C83232
+sky=BFE3F5
+letterbox=2B3442
+
+start_xvfb() {
+  # Xvfb picks a free display itself and writes its number once it accepts clients.
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+  done
+  [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(head -1 "$work/display")"
+}
+
+shoot() {  # name
+  timeout 10 import -window "$window" "$work/$1.png" 2>/dev/null
+}
+
+colour_at() {  # name x y
+  convert "$work/$1.png" -format "%[hex:p{$2,$3}]" info:
+}
+
+# Shoots the window until the pixel at (x, y) has that colour, for 10 s at most; the shot stays
+# as `name`.
+wait_for() {  # name x y colour what
+  local seen=""
+  for _ in $(seq 50); do
+    shoot "$1" || fail "cannot take a screenshot"
+    seen=$(colour_at "$1" "$2" "$3")
+    [[ $seen == "$4" ]] && {
+      echo "ok: $5"
+      return 0
+    }
+    sleep 0.2
+  done
+  fail "$5: the pixel at ($2, $3) is $seen, not $4"
+}
+
+expect_colour() {  # name x y colour what
+  local seen
+  seen=$(colour_at "$1" "$2" "$3")
+  [[ $seen == "$4" ]] || fail "$5: the pixel at ($2, $3) is $seen, not $4"
+  echo "ok: $5"
+}
+
+window_session() {
+  start_xvfb
+  install_program "$work/app"
+  cp -r "$here/course" "$work/app/course"
+  "$work/app/abc-meadow" >"$work/stdout" 2>"$work/stderr" &
+  app_pid=$!
+
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^ABC Meadow$' | head -1) || true
+  [[ -n $window ]] || fail "no window titled ABC Meadow was shown"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [[ $WIDTH -eq 1280 && $HEIGHT -eq 720 ]] || fail "the window is ${WIDTH}x$HEIGHT, not 1280x720"
+  echo "ok: window ABC Meadow, 1280x720"
+
+  # At 1280x720 the stage fills the window one to one. The button (stage 440..840 x 210..510)
+  # is sampled left of its letter, at (490, 360).
+  xdotool mousemove 0 0  # outside the window
+  wait_for first 490 360 "$up" "first frame: the button's up look"
+  [[ $(convert "$work/first.png" -format %k info:) -gt 1 ]] || fail "the first frame is blank"
+  expect_colour first 100 100 "$sky" "first frame: the sky"
+
+  xdotool mousemove --window "$window" 490 360
+  wait_for hovered 490 360 "$over" "pointer over the button: its over look"
+  xdotool mousedown 1
+  wait_for pressed 490 360 "$down" "button held down: its down look"
+  local changed
+  changed=$(compare -metric AE "$work/hovered.png" "$work/pressed.png" null: 2>&1 || true)
+  [[ $changed -ge 10000 ]] || fail "the press changed only $changed pixels"
+  echo "ok: the press changed $changed pixels"
+  expect_colour pressed 100 100 "$sky" "button held down: the sky unchanged"
+  xdotool mouseup 1
+  wait_for released 490 360 "$over" "button released: over look again"
+  xdotool mousemove 0 0
+  wait_for left 490 360 "$up" "pointer gone from the window: up look"
+
+  # At 800x800 the stage is drawn at 0.625, 800x450, between bars of 175 pixels.
+  xdotool windowsize "$window" 800 800
+  wait_for resized 400 20 "$letterbox" "resized to 800x800: the bar above"
+  expect_colour resized 400 780 "$letterbox" "resized to 800x800: the bar below"
+  expect_colour resized 400 190 "$sky" "resized to 800x800: the top of the stage"
+  expect_colour resized 306 400 "$up" "resized to 800x800: the button, scaled"
+  xdotool mousemove --window "$window" 306 400
+  wait_for resized_hovered 306 400 "$over" "resized: pointer over the scaled button"
+  xdotool mousedown 1
+  wait_for resized_pressed 306 400 "$down" "resized: button held down"
+  xdotool mouseup 1
+  # Above the button, in the bar: outside the stage, though without the bar it would be on it.
+  xdotool mousemove --window "$window" 306 150
+  wait_for in_bar 306 400 "$up" "pointer in the bar: off the stage"
+
+  "$probe" close "$window" || fail "cannot ask the window to close"
+  local status=0
+  for _ in $(seq 50); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "still running 5 s after its window was closed"
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [[ $status -eq 0 ]] || fail "exit status $status after closing the window"
+  [[ ! -s $work/stdout && ! -s $work/stderr ]] || fail "printed something during a normal run"
+  echo "ok: closed, exit status 0, nothing printed"
+}
+
+case $mode in
+  window) window_session ;;
+  course-missing) course_missing ;;
+  *) fail "unknown mode $mode" ;;
+esac

@@ -1,0 +1,145 @@
+// An X client that looks at the desktop program from outside, for the smoke test and the
+// desktop measurements. The display comes from DISPLAY.
+//
+//   abc-x11-probe close WINDOW_ID
+//       Asks the window to close as a window manager's close button does (a WM_DELETE_WINDOW
+//       message); xdotool's windowclose destroys the window from outside instead.
+//   abc-x11-probe launch PROGRAM
+//       Starts PROGRAM, waits (10 s at most) until its window titled "ABC Meadow" is mapped and
+//       then until the window shows its first frame, and prints
+//           pid=<pid> window=<id> mapped_ms=<ms> first_frame_ms=<ms>
+//       counting from just before the program was started. Then it waits for PROGRAM to end
+//       and exits with its exit status (128 + the signal if a signal ended it).
+//       A window's pixels read black until the program draws them; the first frame is the first
+//       moment the window's middle row holds anything but black (every frame of the course
+//       paints the whole window, stage or letterbox, and the letterbox is not black).
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto give_up_after = std::chrono::seconds(10);
+constexpr const char* title = "ABC Meadow";
+
+int close_window(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    if (!XSendEvent(display, window, False, NoEventMask, &event)) return 1;
+    XSync(display, False);
+    return 0;
+}
+
+bool titled(Display* display, Window window) {
+    char* name = nullptr;
+    if (!XFetchName(display, window, &name) || !name) return false;
+    bool match = std::strcmp(name, title) == 0;
+    XFree(name);
+    return match;
+}
+
+// Whether the window's middle row holds a pixel that is not black.
+bool painted(Display* display, Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
+    XImage* row = XGetImage(display, window, 0, attributes.height / 2, static_cast<unsigned>(attributes.width), 1,
+                            AllPlanes, ZPixmap);
+    if (!row) return false;
+    bool any = false;
+    for (int x = 0; x < attributes.width && !any; ++x) any = (XGetPixel(row, x, 0) & 0xffffff) != 0;
+    XDestroyImage(row);
+    return any;
+}
+
+double ms_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Ends a program that failed to show itself.
+int stop(pid_t pid) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return 1;
+}
+
+int launch(Display* display, char** program) {
+    // Watching starts before the program does, so its map cannot be missed.
+    Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = fork();
+    if (pid < 0) return 1;
+    if (pid == 0) {
+        execv(program[0], program);
+        std::perror(program[0]);
+        _exit(127);
+    }
+
+    Window window = 0;
+    double mapped_ms = 0;
+    while (!window) {
+        if (Clock::now() - start > give_up_after) {
+            std::fprintf(stderr, "abc-x11-probe: no window titled \"%s\" was mapped\n", title);
+            return stop(pid);
+        }
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && titled(display, event.xmap.window)) {
+                window = event.xmap.window;
+                mapped_ms = ms_since(start);
+            }
+        }
+        if (!window) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    while (!painted(display, window)) {
+        if (Clock::now() - start > give_up_after) {
+            std::fprintf(stderr, "abc-x11-probe: the window was never drawn\n");
+            return stop(pid);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    const double frame_ms = ms_since(start);
+    std::printf("pid=%d window=%lu mapped_ms=%.1f first_frame_ms=%.1f\n", static_cast<int>(pid), window, mapped_ms,
+                frame_ms);
+    std::fflush(stdout);
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return 1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (argc != 3 || (command != "close" && command != "launch")) {
+        std::fprintf(stderr, "usage: abc-x11-probe close WINDOW_ID | launch PROGRAM\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "abc-x11-probe: cannot open the display\n");
+        return 1;
+    }
+    const int status = command == "close" ? close_window(display, std::strtoul(argv[2], nullptr, 0))
+                                          : launch(display, argv + 2);
+    XCloseDisplay(display);
+    return status;
+}
