@@ -60,6 +60,15 @@ void Stage::tick() {
     collect_garbage();
 }
 
+bool Stage::at_rest() const {
+    if (loader_->busy()) return false;
+    for (const Instance* i : instances()) {
+        if (i->kind_ == InstanceKind::Clip && i->playing_ && i->symbol_->frame_count > 1) return false;
+        if (i->video_ && i->video_->playing()) return false;
+    }
+    return true;
+}
+
 std::vector<Instance*> Stage::instances() const {
     std::vector<Instance*> all;
     if (!root_) return all;

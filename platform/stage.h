@@ -49,6 +49,9 @@ public:
     // advances one frame in tree order, a parent before its children.
     void tick();
     std::int64_t tick_count() const { return tick_count_; }
+    // Nothing on the display would change by ticking: no timeline of more than one frame plays,
+    // no video plays and no movie is being read. A window may then sleep until the pointer moves.
+    bool at_rest() const;
 
     // [Pointer] Positions in stage coordinates.
     void pointer_move(Point p);

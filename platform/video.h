@@ -19,6 +19,8 @@ public:
     virtual void advance(double seconds) = 0;
     // Whether the picture or the controls changed since the last draw.
     virtual bool changed() const = 0;
+    // Whether the playback's clock runs, so that the stage must go on ticking for it.
+    virtual bool playing() const { return true; }
     // Draws picture and control skin in the player's own coordinates (origin top left).
     virtual void draw(cairo_t* cr) = 0;
     // Pointer events in the player's own coordinates. Each returns true when the skin's controls

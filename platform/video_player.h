@@ -112,7 +112,7 @@ public:
 
     // What the player is doing, for tools and checks: the course never reads a player.
     bool has_video() const { return decoder_ != nullptr; }
-    bool playing() const { return playing_; }
+    bool playing() const override { return playing_; }
     double position() const { return clock_; }
     double duration() const { return duration_; }
     double volume() const { return volume_; }

@@ -1,5 +1,7 @@
 #include "platform/sdl/window.h"
 
+#include "platform/movie_loader.h"
+
 #include <SDL.h>
 #include <cairo.h>
 
@@ -89,20 +91,42 @@ StageWindow::~StageWindow() {
 void StageWindow::run() {
     using Clock = std::chrono::steady_clock;
     const double rate = stage_.frame_rate();
-    const Clock::time_point start = Clock::now();
+    Clock::time_point start = Clock::now();
     // Tick n is due at start + n / rate, so lateness never adds up. Frame 1 was entered when
     // the main movie opened; the first tick moves on from it.
     std::int64_t next_tick = 1;
     auto due = [&](std::int64_t n) {
         return start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(n / rate));
     };
-
+    // A movie that finishes loading wakes the loop, so that it shows at once rather than at the
+    // next tick.
+    const Uint32 movie_arrived = SDL_RegisterEvents(1);
+    if (movie_arrived != static_cast<Uint32>(-1)) {
+        stage_.loader().set_finished_callback([movie_arrived] {
+            SDL_Event event{};
+            event.type = movie_arrived;
+            SDL_PushEvent(&event);
+        });
+    }
+    auto handle_all = [&](SDL_Event& event) {
+        do {
+            if (event.type == movie_arrived) {
+                stage_.attach_loads_now();
+                update_cursor();
+                if (stage_.dirty()) draw();
+            } else if (!handle(event)) {
+                return false;
+            }
+        } while (SDL_PollEvent(&event));
+        return true;
+    };
     // Until SDL tells where the pointer is (it does when the pointer enters the window), the
     // stage must not take it for lying at its corner.
     deliver_move(outside_stage);
     SDL_ShowWindow(window_);
     draw();
-    for (;;) {
+    bool running = true;
+    while (running) {
         Clock::time_point now = Clock::now();
         if (now >= due(next_tick)) {
             stage_.tick();
@@ -115,17 +139,23 @@ void StageWindow::run() {
             const bool requested = stage_.take_redraw_request();
             if (stage_.dirty() || requested) draw();
         }
-        // Sleep until the next tick unless an event comes first; then take every event waiting.
-        now = Clock::now();
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due(next_tick) - now).count();
         SDL_Event event;
-        if (wait > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(wait)) : SDL_PollEvent(&event)) {
-            do {
-                if (!handle(event)) return;
-            } while (SDL_PollEvent(&event));
+        if (stage_.at_rest()) {
+            // Nothing would change by ticking: sleep until the pointer or the window wakes us,
+            // then tick one frame's time after that.
+            if (SDL_WaitEvent(&event)) running = handle_all(event);
+            start = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>((1 - static_cast<double>(next_tick)) / rate));
+        } else {
+            // Sleep until the next tick unless an event comes first; then take every event waiting.
+            now = Clock::now();
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due(next_tick) - now).count();
+            if (wait > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(wait)) : SDL_PollEvent(&event))
+                running = handle_all(event);
         }
-        if (window_damaged_) draw();
+        if (running && (window_damaged_ || stage_.dirty())) draw();
     }
+    stage_.loader().set_finished_callback(nullptr);
 }
 
 bool StageWindow::handle(const SDL_Event& event) {

@@ -113,6 +113,17 @@ TEST_F(TimelineTest, TheResumeJumpRunsNothingAgainAndPlaysOn) {
     EXPECT_FALSE(root().playing());
 }
 
+TEST_F(TimelineTest, TheStageRestsOnlyWhenNoTimelineOfSeveralFramesPlays) {
+    start(4, {place("kid", "kid", 1, 4), place("still", "still", 1, 4)}, {clip("kid", 3), clip("still", 1)});
+    EXPECT_FALSE(app->stage().at_rest());
+    root().stop();
+    EXPECT_FALSE(app->stage().at_rest());  // the kid still plays
+    root().child("kid")->stop();
+    EXPECT_TRUE(app->stage().at_rest());  // a playing one-frame clip rests anyway
+    root().child("kid")->goto_and_play(2);
+    EXPECT_FALSE(app->stage().at_rest());
+}
+
 TEST_F(TimelineTest, ParentsAdvanceBeforeTheirChildren) {
     start(4, {place("kid", "kid", 1, 4)}, {clip("kid", 4, "Logged")});
     EXPECT_EQ(log.entries, (Entries{"root:1", "kid:1"}));
