@@ -526,6 +526,10 @@ VideoDecoder::VideoDecoder(std::unique_ptr<State> state) : state_(std::move(stat
 VideoDecoder::~VideoDecoder() = default;
 
 std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path) {
+    // A damaged or missing video shows an empty player and nothing else: FFmpeg's own messages
+    // about it would only reach the terminal.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
     auto state = std::make_unique<State>();
     if (!state->open_file(path)) return nullptr;
     try {
