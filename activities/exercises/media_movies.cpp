@@ -89,9 +89,10 @@ Movie logo() {
     m.root.class_name = "logo";
     m.root.frame_count = 36;
     m.root.art = {rect(0, 0, 200, 120, cloud, 20, lighter(grass, 0.2), 4),
-                  text("ABC", 10, 6, 180, 60, 44, lake, true), text("Meadow", 10, 60, 180, 50, 30, grass, true)};
+                  text("ABC", 10, 6, 140, 60, 44, lake, true), text("Meadow", 10, 60, 180, 50, 30, grass, true)};
     add(m, glyph_symbol("sun", "🌼", 40));
-    m.root.placements = {moving("sun", 1, 36, at(30, 100, 0.2, 0.2, -90), {{36, at(176, 24, 1, 1, 0)}}, 2)};
+    // The flower spins in beside the letters.
+    m.root.placements = {moving("sun", 1, 36, at(30, 100, 0.2, 0.2, -90), {{36, at(168, 36, 1, 1, 0)}}, 2)};
     return m;
 }
 
