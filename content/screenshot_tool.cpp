@@ -7,6 +7,7 @@
 
 #include "content/course.h"
 #include "platform/driver.h"
+#include "platform/video_player.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -15,7 +16,9 @@ int main(int argc, char** argv) {
     }
     abc::BehaviourRegistry registry;
     abc::register_course(registry);
-    abc::Driver driver(argv[1], registry);
+    // Videos play, unheard, each tick waiting for its picture so that shots repeat exactly.
+    abc::VideoPlayerBackend videos(argv[1], {.soundtracks = nullptr, .wait_for_pictures = true});
+    abc::Driver driver(argv[1], registry, &videos);
     std::string error;
     if (!driver.open("main", &error)) {
         std::cerr << "abc-screenshot: " << error << "\n";
