@@ -198,13 +198,22 @@ TEST_P(Lessons, SlideReplayButtonsAnswerFromTheirArmingFrameAndKeepTheSlide) {
             driver->tick();
         }
         ASSERT_EQ(frame(), b.arming_frame);
+        // On that first pass it answers from its arming frame on, also where that frame lies
+        // before the slide's stop frame; a button that plays from its arming frame itself is
+        // clicked one frame later, so that the jump shows.
+        bool by_label = !b.target.label.empty();
+        int landing = by_label ? row->entry_frame(b.slide) : b.target.frame;
+        if (landing == frame() && frame() < row->stop_frame(b.slide)) driver->tick();
+        ASSERT_NE(frame(), landing);
+        click(b.name);
+        EXPECT_EQ(frame(), landing) << "clicked on the first pass";
+        EXPECT_EQ(index(), b.slide);
         settle();
         ASSERT_EQ(frame(), row->stop_frame(b.slide));
         Shown before = controls();
         SoundHandle h = hum();
         click(b.name);
-        bool by_label = !b.target.label.empty();
-        EXPECT_EQ(frame(), by_label ? row->entry_frame(b.slide) : b.target.frame);
+        EXPECT_EQ(frame(), landing);
         EXPECT_EQ(index(), b.slide);
         EXPECT_EQ(controls(), before);
         EXPECT_EQ(sounding(h), !(by_label && row->entry_stops_all_sounds(b.slide)));
@@ -218,6 +227,33 @@ TEST_P(Lessons, SlideReplayButtonsAnswerFromTheirArmingFrameAndKeepTheSlide) {
         } else if (before.previous) {
             click("pre_btn");
             EXPECT_EQ(index(), b.slide - 1);
+        }
+    }
+}
+
+TEST_P(Lessons, HiddenControlsTakeNoPointer) {
+    // Where the start slide and the last slide rest, the pointer over and a click on the spot
+    // where a hidden control stands do nothing.
+    for (int k : {0, row->slides() - 1}) {
+        go_to(k);
+        // The controls' hover animations come to rest, the pointer away from them.
+        driver->move_to({640, 300});
+        driver->tick(control_frames);
+        const Shown rule = expected_controls(*row, k);
+        const std::pair<const char*, bool> navigator[] = {
+            {"nxt_btn", rule.next}, {"pre_btn", rule.previous}, {"reloadBtn", rule.replay}};
+        for (const auto& [name, is_shown] : navigator) {
+            if (is_shown) continue;
+            SCOPED_TRACE(std::string(name) + " hidden on slide " + std::to_string(k));
+            Instance* control = root().child(name);
+            ASSERT_TRUE(control);
+            const int at = frame();
+            Box box = control->stage_bounds();
+            driver->click_at({box.x + box.width / 2, box.y + box.height / 2});
+            EXPECT_EQ(frame(), at);
+            EXPECT_FALSE(root().playing());
+            EXPECT_EQ(index(), k);
+            EXPECT_EQ(control->current_frame(), 1) << "no hover label played";
         }
     }
 }
