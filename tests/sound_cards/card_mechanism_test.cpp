@@ -287,6 +287,34 @@ TEST(PictureRestart, EveryButtonOfTheUnit30BoardRestartsItsOwnPicture) {
     }
 }
 
+TEST(PictureRestart, AButtonWhosePictureClipIsNotThereStillPlaysItsWord) {
+    const CardClass& row = row_of("Unit_17_1_3", "all_ob_1");
+    TestApp app;
+    Movie main;
+    main.name = "main";
+    for (Symbol& s : sound_cards::card_symbols(row)) {
+        if (s.id == row.class_name)
+            std::erase_if(s.placements, [](const Placement& p) { return p.name == "rain"; });
+        add_symbol(main, std::move(s));
+    }
+    main.root = clip("root", 1);
+    main.root.placements = {place(row.class_name, row.class_name, 1, 1)};
+    const CardPlan* plan = &card_plan(row);
+    app.registry.add("main", row.class_name,
+                     [plan](Instance& i) { return std::make_unique<sound_cards::SoundCard>(i, *plan); });
+    for (const char* sound : {"rain", "go_away", "play"}) app.folder.write(sound_cards::sound_path(sound), "mp3");
+    Driver& d = app.start(main);
+    for (int guard = 0; guard < 100 && d.find(row.class_name)->playing(); ++guard) d.tick();
+    ASSERT_EQ(d.find(row.class_name)->current_frame(), 29);
+    ASSERT_EQ(d.find(row.class_name + "/rain"), nullptr);
+    ASSERT_TRUE(d.click(row.class_name + "/btn_rain"));
+    EXPECT_EQ(d.sound().sounding(), std::vector<std::string>{"snd/rain.mp3"});
+    // The other buttons of the frame are armed with both their handlers all the same.
+    ASSERT_TRUE(d.click(row.class_name + "/btn_go_away"));
+    EXPECT_EQ(d.find(row.class_name + "/go_away")->current_frame(), 2);
+    EXPECT_EQ(d.sound().sounding(), (std::vector<std::string>{"snd/rain.mp3", "snd/go_away.mp3"}));
+}
+
 TEST(CardLifecycle, ACardThatLeavesItsSlideAndComesBackIsANewCardDeadUntilItsArmingFrame) {
     CardStage stage;
     // Root frame 1 is the card's slide, frame 2 another slide.
