@@ -8,9 +8,38 @@
 
 namespace abc::sound_cards {
 
+SoundClick::SoundClick(std::string_view sound, Play play) : path_(sound_path(sound)), play_(play) {}
+
+void SoundClick::arm(Instance* object) {
+    play_flag_ = true;
+    if (!object) return;
+    object->attach(PointerEvent::Click, {this, "sound_click"}, [this, object] { click(object->stage().sound()); });
+}
+
+void SoundClick::click(SoundOutput& sound) {
+    switch (play_) {
+        case Play::overlapping:
+            if (play_flag_) last_channel_ = sound.play(path_);
+            break;
+        case Play::exclusive:
+            // The stop comes first, so the click's own sound is never cut by it.
+            if (!play_flag_) break;
+            sound.stop_all();
+            last_channel_ = sound.play(path_);
+            break;
+        case Play::toggle:
+            // The flag follows the count of clicks, not whether the sound is still heard.
+            if (play_flag_)
+                last_channel_ = sound.play(path_);
+            else if (last_channel_ != no_sound)
+                sound.stop(last_channel_);
+            play_flag_ = !play_flag_;
+            break;
+    }
+}
+
 SoundCard::SoundCard(Instance& card, const CardPlan& plan) : card_(card), plan_(plan) {
-    for (const PlannedHandler& h : plan.handlers)
-        handlers_.push_back(std::make_unique<SoundClick>(SoundClick{&h, sound_path(h.sound)}));
+    for (const PlannedHandler& h : plan.handlers) handlers_.push_back(std::make_unique<SoundClick>(h.sound, h.play));
     const CardClass& row = *plan.card;
     std::set<int> frames(row.silence_frames.begin(), row.silence_frames.end());
     for (const ArmingFrame& f : row.arming) frames.insert(f.frame);
@@ -20,51 +49,21 @@ SoundCard::SoundCard(Instance& card, const CardPlan& plan) : card_(card), plan_(
 
 void SoundCard::frame_action(int frame) {
     const CardClass& row = *plan_.card;
-    for (auto& h : handlers_)
-        if (h->plan->frame == frame && !h->plan->picture.empty()) arm_restart(h->plan->object, h->plan->picture);
-    for (auto& h : handlers_)
-        if (h->plan->frame == frame) arm(*h);
+    const auto& planned = plan_.handlers;
+    for (const PlannedHandler& h : planned)
+        if (h.frame == frame && !h.picture.empty()) arm_restart(h.object, h.picture);
+    // An object missing at its arming frame leaves the others armed.
+    for (std::size_t i = 0; i < planned.size(); ++i)
+        if (planned[i].frame == frame) handlers_[i]->arm(card_.child(planned[i].object));
     if (frame == row.stop_frame()) card_.stop();
     if (std::find(row.silence_frames.begin(), row.silence_frames.end(), frame) != row.silence_frames.end())
         card_.stage().sound().stop_all();
-}
-
-void SoundCard::arm(SoundClick& handler) {
-    // An object missing at its arming frame leaves the others armed.
-    handler.play_flag = true;
-    Instance* object = card_.child(handler.plan->object);
-    if (!object) return;
-    SoundClick* h = &handler;
-    object->attach(PointerEvent::Click, {h, "sound_click"}, [this, h] { sound_click(*h); });
 }
 
 void SoundCard::arm_restart(const std::string& button, const std::string& picture) {
     Instance* object = card_.child(button);
     if (!object) return;
     object->attach(PointerEvent::Click, {this, "restart " + picture}, [this, picture] { restart(picture); });
-}
-
-void SoundCard::sound_click(SoundClick& h) {
-    SoundOutput& sound = card_.stage().sound();
-    switch (h.plan->play) {
-        case Play::overlapping:
-            if (h.play_flag) h.last_channel = sound.play(h.path);
-            break;
-        case Play::exclusive:
-            // The stop comes first, so the click's own sound is never cut by it.
-            if (!h.play_flag) break;
-            sound.stop_all();
-            h.last_channel = sound.play(h.path);
-            break;
-        case Play::toggle:
-            // The flag follows the count of clicks, not whether the sound is still heard.
-            if (h.play_flag)
-                h.last_channel = sound.play(h.path);
-            else if (h.last_channel != no_sound)
-                sound.stop(h.last_channel);
-            h.play_flag = !h.play_flag;
-            break;
-    }
 }
 
 void SoundCard::restart(const std::string& picture) {

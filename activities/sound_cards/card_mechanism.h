@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "activities/sound_cards/card_plan.h"
@@ -20,28 +21,43 @@
 
 namespace abc::sound_cards {
 
+// One sound click handler: its sound resource, its play, its play flag and its last channel. The
+// cards hold one per arming of an object (two on an object under doubled play); the question
+// word buttons of the quiz clip use the same handler.
+class SoundClick {
+public:
+    SoundClick(std::string_view sound, Play play);
+
+    // Arming: attaches the handler to the object's click (attaching it again adds nothing) and
+    // sets the play flag. An object that is not there is not attached, but the flag is set.
+    void arm(Instance* object);
+    // A click on the object: overlapping, exclusive or toggle play.
+    void click(SoundOutput& sound);
+
+    const std::string& path() const { return path_; }
+    bool play_flag() const { return play_flag_; }
+    SoundHandle last_channel() const { return last_channel_; }
+
+private:
+    std::string path_;  // "snd/<name>.mp3", fixed when the handler is made
+    Play play_;
+    bool play_flag_ = false;  // cleared when made, set by arming; afterwards only toggle play turns it
+    SoundHandle last_channel_ = no_sound;
+};
+
 class SoundCard : public Behaviour {
 public:
     SoundCard(Instance& card, const CardPlan& plan);
 
 private:
-    // One sound click handler: its sound resource, its play, its play flag and its last channel.
-    struct SoundClick {
-        const PlannedHandler* plan;
-        std::string path;  // "snd/<name>.mp3", fixed when the card is made
-        bool play_flag = false;
-        SoundHandle last_channel = no_sound;
-    };
-
     void frame_action(int frame);
-    void arm(SoundClick& handler);
     void arm_restart(const std::string& button, const std::string& picture);
-    void sound_click(SoundClick& handler);
     void restart(const std::string& picture);
 
     Instance& card_;
     const CardPlan& plan_;
-    std::vector<std::unique_ptr<SoundClick>> handlers_;  // their addresses are their identities
+    // One per planned handler, in arming order; their addresses are their identities.
+    std::vector<std::unique_ptr<SoundClick>> handlers_;
 };
 
 // The picture clips of the picture restart boards wait on their frame 1 and stop at the end of

@@ -315,6 +315,52 @@ TEST(PictureRestart, AButtonWhosePictureClipIsNotThereStillPlaysItsWord) {
     EXPECT_EQ(d.sound().sounding(), (std::vector<std::string>{"snd/rain.mp3", "snd/go_away.mp3"}));
 }
 
+// The handler of the card objects serves a word button of any clip: the question word buttons of
+// the quiz clip, armed on their question frame with overlapping play.
+TEST(SoundClickHandler, ArmsAButtonOfAnyClipOnceAndPlaysOneMoreCopyPerClick) {
+    struct WordButton : Behaviour {
+        sound_cards::SoundClick word{"fan", sound_cards::Play::overlapping};
+        explicit WordButton(Instance& holder) {
+            Instance* h = &holder;
+            holder.set_frame_action(2, [this, h] {
+                word.arm(h->child("btn_a"));
+                word.arm(h->child("btn_a"));  // arming again adds nothing
+                h->stop();
+            });
+        }
+    };
+    TestApp app;
+    Movie main;
+    main.name = "main";
+    Symbol holder = clip("word holder", 2, "word holder");
+    holder.placements = {place("btn_a", "word button", 1, 2)};
+    add_symbol(main, holder);
+    add_symbol(main, button("word button", 120, 100));
+    main.root = clip("root", 1);
+    main.root.placements = {place("holder", "word holder", 1, 1, 100, 100)};
+    WordButton* made = nullptr;
+    app.registry.add("main", "word holder", [&made](Instance& i) {
+        auto b = std::make_unique<WordButton>(i);
+        made = b.get();
+        return b;
+    });
+    app.folder.write("snd/fan.mp3", "mp3");
+    Driver& d = app.start(main);
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(made->word.play_flag());
+    ASSERT_TRUE(d.click("holder/btn_a"));
+    EXPECT_TRUE(d.sound().events().empty()) << "dead before its arming frame";
+    d.tick();
+    ASSERT_EQ(d.find("holder")->current_frame(), 2);
+    EXPECT_TRUE(made->word.play_flag());
+    EXPECT_EQ(d.find("holder/btn_a")->handler_count(PointerEvent::Click), 1u);
+    ASSERT_TRUE(d.click("holder/btn_a"));
+    ASSERT_TRUE(d.click("holder/btn_a"));
+    EXPECT_EQ(d.sound().sounding(), std::vector<std::string>(2, "snd/fan.mp3"));
+    EXPECT_EQ(made->word.last_channel(), d.sound().events().back().handle);
+    EXPECT_EQ(d.sound().events().size(), 2u) << "overlapping play stops nothing";
+}
+
 TEST(CardLifecycle, ACardThatLeavesItsSlideAndComesBackIsANewCardDeadUntilItsArmingFrame) {
     CardStage stage;
     // Root frame 1 is the card's slide, frame 2 another slide.
