@@ -148,7 +148,6 @@ int SdlSound::free_channel() {
     }
     const int allocated = Mix_AllocateChannels(static_cast<int>(wanted));
     if (allocated < static_cast<int>(wanted)) {
-        std::fprintf(stderr, "sound: cannot allocate %zu mixer channels\n", wanted);
         std::lock_guard lock(hook_mutex);
         channel_playback_.resize(static_cast<std::size_t>(allocated > 0 ? allocated : 0));
         return -1;
@@ -170,7 +169,7 @@ SoundHandle SdlSound::play(const std::string& relative_path) {
         channel_playback_[static_cast<std::size_t>(channel)] = handle;
     }
     if (Mix_PlayChannel(channel, decoded, 0) != channel) {
-        std::fprintf(stderr, "sound: cannot play %s (%s)\n", relative_path.c_str(), Mix_GetError());
+        // A sound that cannot start is silent; the course reports no failure.
         std::lock_guard lock(hook_mutex);
         if (channel_playback_[static_cast<std::size_t>(channel)] == handle) {
             channel_playback_[static_cast<std::size_t>(channel)] = no_sound;

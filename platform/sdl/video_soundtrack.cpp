@@ -68,7 +68,6 @@ bool SdlSoundtracks::start(Soundtrack& soundtrack) {
         // Played first: a channel that starts playing forgets its earlier effects.
         if (Mix_PlayChannel(index, silent_chunk_, -1) != index ||
             Mix_RegisterEffect(index, pull_soundtrack, nullptr, &channel) == 0) {
-            std::fprintf(stderr, "video: cannot play a soundtrack (%s)\n", Mix_GetError());
             Mix_HaltChannel(index);
             SDL_FreeAudioStream(channel.convert);
             channel = Channel{nullptr, nullptr, std::move(channel.block)};
