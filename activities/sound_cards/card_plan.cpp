@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <mutex>
 
 #include "activities/sound_cards/sound_resources.h"
 
@@ -98,10 +97,9 @@ const PlannedObject* CardPlan::object(const std::string& name) const {
     return found == objects.end() ? nullptr : &*found;
 }
 
+// Plans are made on the one thread of the course, once per row, and kept as long as the rows.
 const CardPlan& card_plan(const CardClass& card) {
-    static std::mutex guard;
     static std::map<const CardClass*, std::unique_ptr<CardPlan>> plans;
-    std::lock_guard<std::mutex> lock(guard);
     auto& plan = plans[&card];
     if (!plan) plan = std::make_unique<CardPlan>(make_plan(card));
     return *plan;
