@@ -2,6 +2,9 @@
 // the loader clips of the lesson pages, and stop all sounds on every screen entry.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "content/course.h"
 #include "shell/loader_clip.h"
 #include "shell/unit_table.h"
@@ -261,6 +264,42 @@ TEST_F(ShellTest, ALessonLeftBeforeItArrivesShowsNowhereAndEachVisitStartsAfresh
     app->tick();
     EXPECT_EQ(lesson_loader()->loaded_root()->current_frame(), 1);
     EXPECT_EQ(lesson_starts["Unit_10_4_6"], 2);
+}
+
+TEST(MainMovieFile, HoldsTheScreensLabelsAndButtonsTheShellNames) {
+    Movie written;
+    for (Movie& m : course_movies())
+        if (m.name == "main") written = m;
+    MovieParseResult read = parse_movie(serialize_movie(written), "main");
+    ASSERT_TRUE(read.movie) << read.error;
+    const Symbol& root = read.movie->root;
+    EXPECT_EQ(root.frame_count, 546);
+    EXPECT_EQ(root.labels.size(), 92u);
+    EXPECT_EQ(root.frame_of("start"), 5);
+    EXPECT_EQ(root.frame_of("u_1"), 11);
+    std::set<std::string> buttons;
+    std::map<std::string, std::vector<std::pair<int, int>>> spans;
+    for (const Placement& p : root.placements) {
+        const Symbol* symbol = read.movie->symbol(p.symbol);
+        ASSERT_NE(symbol, nullptr);
+        if (symbol->kind == SymbolKind::Button) buttons.insert(p.name);
+        spans[p.name].push_back({p.first_frame, p.last_frame});
+    }
+    EXPECT_EQ(buttons.size(), 182u);
+    for (int u = 1; u <= unit_count; ++u) {
+        const UnitRecord& r = unit_record(u);
+        EXPECT_EQ(root.frame_of(r.unit_page.label), r.unit_page.screen_frame);
+        EXPECT_EQ(root.frame_of(r.lessons_1_3.label), r.lessons_1_3.screen_frame);
+        EXPECT_EQ(root.frame_of(r.lessons_4_6.label), r.lessons_4_6.screen_frame);
+        for (const std::string* name : {&r.lesson_button_1, &r.lesson_button_2, &r.unit_page.home_button,
+                                        &r.lessons_1_3.home_button, &r.lessons_4_6.home_button})
+            EXPECT_TRUE(buttons.count(*name)) << *name;
+        // Each unit button is one instance from the menu's opening on, so its arming holds.
+        EXPECT_EQ(spans[unit_button(u)], (std::vector<std::pair<int, int>>{{1, 1}, {5, 546}}));
+    }
+    EXPECT_EQ(spans["lessBtn_1_1"], (std::vector<std::pair<int, int>>{{1, 1}, {5, 24}}));
+    EXPECT_EQ(spans["home_home"], (std::vector<std::pair<int, int>>{{11, 11}, {25, 30}}));
+    EXPECT_EQ(spans["loader_u_1_p_1"], (std::vector<std::pair<int, int>>{{12, 18}}));
 }
 
 TEST(LoaderClips, TheTableHoldsSixtySevenClassesEachBoundToItsMovie) {
