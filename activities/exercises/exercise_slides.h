@@ -1,0 +1,30 @@
+// Where the exercise clips of the course sit: each clip is given a slide of its lesson movie
+// and a place in that slide's activity area, beside the sound cards' slides rather than under
+// their panels.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "lessons/slide_activities.h"
+#include "platform/movie.h"
+
+namespace abc::exercises {
+
+// One exercise clip of the course, ready to be placed.
+struct ExerciseClip {
+    std::string movie;           // the lesson movie that holds it: "Unit_10_4_6"
+    std::string class_name;      // its class, also the id of its symbol
+    std::vector<Symbol> symbols; // its own symbol first, then every symbol it places
+    Box box;                     // what its art covers, in its own coordinates
+    std::string name;            // instance name on the slide; empty for none
+};
+
+// Places the clips in their order: each on the first slide of its movie (after the start slide)
+// that holds no sound card and no exercise yet; when there is none, beside the other exercises
+// of the slide with the fewest. Clips sharing a slide share its activity area in columns, each
+// scaled down to fit and centred. Slides with cards are used only when no other slide exists.
+lessons::ActivityContribution place_exercises(const std::vector<ExerciseClip>& clips,
+                                              const lessons::ActivityContribution& cards);
+
+}  // namespace abc::exercises

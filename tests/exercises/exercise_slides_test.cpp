@@ -1,0 +1,60 @@
+// Exercise clips go to their lesson's slides without sound cards first, one to a slide while
+// slides last, and share a slide in columns when they must.
+#include <gtest/gtest.h>
+
+#include "activities/exercises/exercise_slides.h"
+#include "lessons/slide_table.h"
+
+namespace abc::test {
+namespace {
+
+exercises::ExerciseClip clip(const std::string& movie, const std::string& name, double width) {
+    exercises::ExerciseClip c;
+    c.movie = movie;
+    c.class_name = name;
+    Symbol s;
+    s.id = name;
+    c.symbols = {s};
+    c.box = {0, 0, width, 400};
+    return c;
+}
+
+TEST(ExerciseSlides, CardFreeSlidesFirstThenSharedInColumns) {
+    // "Unit_10_4_6" has seven slides; cards on slides 1 to 3.
+    lessons::ActivityContribution cards;
+    for (int slide : {1, 2, 3}) cards.placements.push_back({"Unit_10_4_6", slide, "card", "", 0, 0});
+    std::vector<exercises::ExerciseClip> clips;
+    for (int i = 0; i < 5; ++i) clips.push_back(clip("Unit_10_4_6", "ex" + std::to_string(i), 500));
+    clips.push_back(clip("not a lesson", "lost", 500));
+
+    lessons::ActivityContribution placed = exercises::place_exercises(clips, cards);
+    ASSERT_EQ(placed.placements.size(), 5u);
+    std::vector<int> slides;
+    for (const auto& a : placed.placements) slides.push_back(a.slide);
+    std::sort(slides.begin(), slides.end());
+    EXPECT_EQ(slides, (std::vector<int>{4, 4, 5, 5, 6}));  // slides 4 to 6, then shared
+    EXPECT_EQ(placed.symbols.size(), 5u);
+    for (const auto& a : placed.placements) {
+        const Box& area = lessons::activity_area;
+        double width = 500 * a.scale;
+        EXPECT_GE(a.x, area.x - 1e-9) << a.symbol;
+        EXPECT_LE(a.x + width, area.x + area.width + 1e-9) << a.symbol;
+        EXPECT_GE(a.y, area.y - 1e-9);
+        EXPECT_LE(a.y + 400 * a.scale, area.y + area.height + 1e-9);
+        EXPECT_GT(a.depth, 0);
+    }
+}
+
+TEST(ExerciseSlides, ALessonWhoseSlidesAllHoldCardsStillPlacesItsExercise) {
+    const lessons::SlideRow* row = lessons::slide_row("Unit_3_1_3");
+    ASSERT_NE(row, nullptr);
+    lessons::ActivityContribution cards;
+    for (int slide = 1; slide < row->slides(); ++slide) cards.placements.push_back({"Unit_3_1_3", slide, "card"});
+    auto placed = exercises::place_exercises({clip("Unit_3_1_3", "ex", 300)}, cards);
+    ASSERT_EQ(placed.placements.size(), 1u);
+    EXPECT_EQ(placed.placements[0].slide, 1);
+    EXPECT_DOUBLE_EQ(placed.placements[0].scale, 1.0);
+}
+
+}  // namespace
+}  // namespace abc::test
