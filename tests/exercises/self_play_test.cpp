@@ -1,0 +1,275 @@
+// Self-play clips on a small lesson stage, clicked through the real hit test: waiting clips wait
+// on frame 1 and play their run on each click; replay clips play to their stop frame, arm their
+// button there and replay from their frame; none of them makes a sound.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "activities/exercises/self_play.h"
+#include "lessons/slide_activities.h"
+#include "platform/stage.h"
+#include "tests/support/test_movies.h"
+
+namespace abc::test {
+namespace {
+
+using exercises::SelfPlayRow;
+using exercises::SelfPlayShape;
+
+std::vector<const SelfPlayRow*> rows_of(SelfPlayShape shape) {
+    std::vector<const SelfPlayRow*> rows;
+    for (const SelfPlayRow& row : exercises::self_play_rows())
+        if (row.shape == shape) rows.push_back(&row);
+    return rows;
+}
+
+// A lesson movie named like the row's, whose two-frame root shows the clip on frame 1 only and
+// stops on each frame; the clip binds through the real registration.
+class SelfPlayStage {
+public:
+    explicit SelfPlayStage(const SelfPlayRow& row, std::vector<Symbol> symbols = {}) : row_(row) {
+        if (symbols.empty()) symbols = exercises::self_play_symbols(row);
+        Movie movie;
+        movie.name = row.movie;
+        movie.root = test::clip("stage root", 2, "stage root");
+        for (Symbol& s : symbols) add_symbol(movie, std::move(s));
+        movie.root.placements = {place(row.class_name, row.class_name, 1, 1, lessons::activity_area.x,
+                                       lessons::activity_area.y, 1)};
+        registry_.add(row.movie, "stage root", [](Instance& root) {
+            Instance* r = &root;
+            for (int f = 1; f <= root.total_frames(); ++f) root.set_frame_action(f, [r] { r->stop(); });
+            return std::make_unique<Script>();
+        });
+        exercises::register_self_play(registry_);
+        write_movie(folder_, movie);
+        driver_ = std::make_unique<Driver>(folder_.path(), registry_);
+        std::string error;
+        EXPECT_TRUE(driver_->open(row.movie, &error)) << error;
+    }
+
+    Driver& driver() { return *driver_; }
+    Instance* root() { return driver_->stage().root(); }
+    Instance* clip() { return root() ? root()->child(row_.class_name) : nullptr; }
+    Instance* button() { return clip() ? clip()->child(row_.button) : nullptr; }
+    std::size_t handlers() { return button() ? button()->handler_count(PointerEvent::Click) : 0; }
+    int frame() { return clip()->current_frame(); }
+    bool playing() { return clip()->playing(); }
+
+    bool click() { return driver_->click(row_.class_name + "/" + row_.button); }
+
+    // Ticks until the clip stops, giving every frame it showed on the way.
+    std::vector<int> run_to_stop() {
+        std::vector<int> frames;
+        for (int guard = 0; guard < 500 && clip() && playing(); ++guard) {
+            driver_->tick();
+            frames.push_back(frame());
+        }
+        return frames;
+    }
+
+    // The frame a click jumps to, as the clip's own timeline knows it.
+    int start_frame() {
+        if (row_.start_label.empty()) return row_.start_frame;
+        return clip()->symbol().frame_of(row_.start_label).value_or(-1);
+    }
+
+private:
+    const SelfPlayRow& row_;
+    TempFolder folder_;
+    BehaviourRegistry registry_;
+    std::unique_ptr<Driver> driver_;
+};
+
+// Frames shown on one run: each the next of the one before, from the start frame to the stop frame.
+void expect_run(const std::vector<int>& frames, int start, int stop) {
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.back(), stop);
+    int previous = start;
+    for (int f : frames) {
+        EXPECT_EQ(f, previous + 1) << "a jump inside the run";
+        previous = f;
+    }
+}
+
+TEST(SelfPlayRows, EveryClipHasItsShapeButtonAndSymbols) {
+    EXPECT_EQ(rows_of(SelfPlayShape::Waiting).size(), 15u);
+    EXPECT_EQ(rows_of(SelfPlayShape::Replay).size(), 3u);
+
+    std::map<std::string, std::set<std::string>> ids;  // symbol ids by movie
+    std::set<std::pair<std::string, std::string>> classes;
+    for (const exercises::ExerciseClip& c : exercises::self_play_clips()) {
+        SCOPED_TRACE(c.movie + " " + c.class_name);
+        const SelfPlayRow* row = exercises::find_self_play(c.movie, c.class_name);
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(classes.insert({c.movie, c.class_name}).second) << "two rows of one class";
+        ASSERT_FALSE(c.symbols.empty());
+        const Symbol& own = c.symbols.front();
+        EXPECT_EQ(own.id, c.class_name);
+        EXPECT_EQ(own.class_name, c.class_name);
+        EXPECT_EQ(own.frame_count, row->stop_frame);
+        EXPECT_TRUE(c.name.empty());
+        EXPECT_GT(c.box.width, 0);
+        for (const Symbol& s : c.symbols) {
+            EXPECT_TRUE(ids[c.movie].insert(s.id).second) << "symbol id used twice: " << s.id;
+            EXPECT_EQ(s.id.rfind(c.class_name, 0), 0u) << s.id;
+        }
+        // The button proper is on every frame, large enough for small hands.
+        int buttons = 0;
+        for (const Placement& p : own.placements) {
+            if (p.name != row->button) continue;
+            ++buttons;
+            EXPECT_EQ(p.first_frame, 1);
+            EXPECT_EQ(p.last_frame, own.frame_count);
+            auto symbol = std::find_if(c.symbols.begin(), c.symbols.end(), [&](const Symbol& s) { return s.id == p.symbol; });
+            ASSERT_NE(symbol, c.symbols.end());
+            EXPECT_EQ(symbol->kind, SymbolKind::Button);
+            Box hit = bounds_of(symbol->looks.hit, 1);
+            EXPECT_GE(hit.width, 64);
+            EXPECT_GE(hit.height, 64);
+        }
+        EXPECT_EQ(buttons, 1);
+        if (!row->start_label.empty()) {
+            auto label = own.frame_of(row->start_label);
+            ASSERT_TRUE(label.has_value());
+            EXPECT_GE(*label, 1);
+            EXPECT_LE(*label, 5);
+        }
+    }
+    // A class of one movie names nothing in another, and unknown classes find nothing.
+    EXPECT_EQ(exercises::find_self_play("Unit_3_4_6", "a_58"), nullptr);
+    EXPECT_EQ(exercises::find_self_play("Unit_2_4_6", "no_such_clip"), nullptr);
+}
+
+TEST(SelfPlayClips, WaitingClipsWaitOnFrameOneAndPlayTheirRunOnEveryClick) {
+    for (const SelfPlayRow* row : rows_of(SelfPlayShape::Waiting)) {
+        SCOPED_TRACE(row->movie + " " + row->class_name);
+        SelfPlayStage stage(*row);
+        ASSERT_NE(stage.clip(), nullptr);
+        ASSERT_NE(stage.button(), nullptr);
+        int start = stage.start_frame();
+        ASSERT_GE(start, 2);
+        stage.driver().tick(5);
+        EXPECT_EQ(stage.frame(), 1);
+        EXPECT_FALSE(stage.playing());
+        EXPECT_EQ(stage.handlers(), 1u);
+        EXPECT_TRUE(stage.button()->shows_hand());
+
+        // The first click plays the run; frames before the start frame never show.
+        ASSERT_TRUE(stage.click());
+        EXPECT_EQ(stage.frame(), start);
+        EXPECT_TRUE(stage.playing());
+        expect_run(stage.run_to_stop(), start, row->stop_frame);
+        EXPECT_FALSE(stage.playing());
+        stage.driver().tick(3);
+        EXPECT_EQ(stage.frame(), row->stop_frame);
+
+        // After the stop, a click plays the run again.
+        ASSERT_TRUE(stage.click());
+        EXPECT_EQ(stage.frame(), start);
+        EXPECT_TRUE(stage.playing());
+
+        // A click while it plays starts it over from its start frame.
+        stage.driver().tick(2);
+        EXPECT_EQ(stage.frame(), start + 2);
+        ASSERT_TRUE(stage.click());
+        EXPECT_EQ(stage.frame(), start);
+        EXPECT_TRUE(stage.playing());
+        expect_run(stage.run_to_stop(), start, row->stop_frame);
+
+        EXPECT_EQ(stage.handlers(), 1u);
+        EXPECT_TRUE(stage.driver().sound().events().empty());
+    }
+}
+
+TEST(SelfPlayClips, ReplayClipsArmAtTheirStopFrameAndReplayFromTheirFrame) {
+    for (const SelfPlayRow* row : rows_of(SelfPlayShape::Replay)) {
+        SCOPED_TRACE(row->movie + " " + row->class_name);
+        SelfPlayStage stage(*row);
+        ASSERT_NE(stage.button(), nullptr);
+        EXPECT_EQ(stage.frame(), 1);
+        EXPECT_TRUE(stage.playing());
+
+        // Before the stop frame the button has no handler: a click moves nothing.
+        EXPECT_EQ(stage.handlers(), 0u);
+        stage.click();
+        EXPECT_EQ(stage.frame(), 1);
+
+        expect_run(stage.run_to_stop(), 1, row->stop_frame);
+        EXPECT_EQ(stage.handlers(), 1u);
+        EXPECT_TRUE(stage.button()->shows_hand());
+
+        // Every click jumps once to the replay frame; passing the stop frame again and again
+        // leaves one handler.
+        for (int replay = 0; replay < 4; ++replay) {
+            ASSERT_TRUE(stage.click());
+            EXPECT_EQ(stage.frame(), row->start_frame);
+            EXPECT_TRUE(stage.playing());
+            expect_run(stage.run_to_stop(), row->start_frame, row->stop_frame);
+            EXPECT_EQ(stage.handlers(), 1u);
+        }
+        EXPECT_TRUE(stage.driver().sound().events().empty());
+    }
+}
+
+TEST(SelfPlayClips, AClipPlacedAnewStartsAfresh) {
+    for (const SelfPlayRow& row : exercises::self_play_rows()) {
+        SCOPED_TRACE(row.movie + " " + row.class_name);
+        SelfPlayStage stage(row);
+        stage.run_to_stop();
+        ASSERT_TRUE(stage.click());
+        stage.driver().tick(1);
+        Instance* before = stage.clip();
+
+        stage.root()->goto_and_stop(2);
+        EXPECT_EQ(stage.clip(), nullptr);
+        stage.root()->goto_and_stop(1);
+        ASSERT_NE(stage.clip(), nullptr);
+        EXPECT_NE(stage.clip(), before);
+        EXPECT_EQ(stage.frame(), 1);
+        if (row.shape == SelfPlayShape::Waiting) {
+            EXPECT_FALSE(stage.playing());
+            EXPECT_EQ(stage.handlers(), 1u);
+        } else {
+            EXPECT_TRUE(stage.playing());
+            EXPECT_EQ(stage.handlers(), 0u);
+        }
+    }
+}
+
+// Where the label "start" of the tracing clip stands decides what its clicks do.
+TEST(SelfPlayClips, TracingClipFollowsItsStartLabel) {
+    const SelfPlayRow* row = exercises::find_self_play("Unit_30_4_6", "trac_1_1");
+    ASSERT_NE(row, nullptr);
+    ASSERT_FALSE(row->start_label.empty());
+
+    // On frame 1: the first click resumes the waiting clip to frame 6; a click there goes back
+    // to frame 1, which stops it to wait for the next click.
+    {
+        std::vector<Symbol> symbols = exercises::self_play_symbols(*row);
+        symbols.front().labels[row->start_label] = 1;
+        SelfPlayStage stage(*row, symbols);
+        ASSERT_TRUE(stage.click());
+        EXPECT_EQ(stage.frame(), 1);
+        EXPECT_TRUE(stage.playing());
+        expect_run(stage.run_to_stop(), 1, row->stop_frame);
+        ASSERT_TRUE(stage.click());
+        EXPECT_EQ(stage.frame(), 1);
+        EXPECT_FALSE(stage.playing());
+        ASSERT_TRUE(stage.click());
+        EXPECT_TRUE(stage.playing());
+    }
+    // Without the label a click moves nothing.
+    {
+        std::vector<Symbol> symbols = exercises::self_play_symbols(*row);
+        symbols.front().labels.clear();
+        SelfPlayStage stage(*row, symbols);
+        ASSERT_TRUE(stage.click());
+        stage.driver().tick(2);
+        EXPECT_EQ(stage.frame(), 1);
+        EXPECT_FALSE(stage.playing());
+    }
+}
+
+}  // namespace
+}  // namespace abc::test
