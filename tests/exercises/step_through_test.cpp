@@ -1,0 +1,369 @@
+// Step-through clips on a small lesson stage, clicked through the real hit test: every click on
+// the current step button moves the clip on by one step, counting clips show one number button
+// at a time, nothing answers before its arming frame, and none of them makes a sound.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "activities/exercises/step_through.h"
+#include "lessons/slide_activities.h"
+#include "platform/stage.h"
+#include "tests/support/test_movies.h"
+
+namespace abc::test {
+namespace {
+
+using exercises::StepButton;
+using exercises::StepKind;
+using exercises::StepThroughRow;
+
+const StepThroughRow& row_of(const std::string& movie, const std::string& class_name) {
+    const StepThroughRow* row = exercises::find_step_through(movie, class_name);
+    EXPECT_NE(row, nullptr) << movie << " " << class_name;
+    static const StepThroughRow none{};
+    return row ? *row : none;
+}
+
+std::vector<const StepThroughRow*> rows_of(StepKind kind) {
+    std::vector<const StepThroughRow*> rows;
+    for (const StepThroughRow& row : exercises::step_through_rows())
+        if (row.kind == kind) rows.push_back(&row);
+    return rows;
+}
+
+// A lesson movie named like the row's, whose two-frame root shows the clip on frame 1 only and
+// stops on each frame; the clip binds through the real registration.
+class StepStage {
+public:
+    explicit StepStage(const StepThroughRow& row) : row_(row) {
+        Movie movie;
+        movie.name = row.movie;
+        movie.root = test::clip("stage root", 2, "stage root");
+        for (Symbol& s : exercises::step_through_symbols(row)) add_symbol(movie, std::move(s));
+        movie.root.placements = {place(row.class_name, row.class_name, 1, 1, lessons::activity_area.x,
+                                       lessons::activity_area.y, 1)};
+        registry_.add(row.movie, "stage root", [](Instance& root) {
+            Instance* r = &root;
+            for (int f = 1; f <= root.total_frames(); ++f) root.set_frame_action(f, [r] { r->stop(); });
+            return std::make_unique<Script>();
+        });
+        exercises::register_step_through(registry_);
+        write_movie(folder_, movie);
+        driver_ = std::make_unique<Driver>(folder_.path(), registry_);
+        std::string error;
+        EXPECT_TRUE(driver_->open(row.movie, &error)) << error;
+    }
+
+    Driver& driver() { return *driver_; }
+    Instance* root() { return driver_->stage().root(); }
+    Instance* clip() { return root() ? root()->child(row_.class_name) : nullptr; }
+    Instance* part(const std::string& name) { return clip() ? clip()->child(name) : nullptr; }
+    int frame() { return clip()->current_frame(); }
+    bool playing() { return clip()->playing(); }
+    bool click(const std::string& name) { return driver_->click(row_.class_name + "/" + name); }
+    std::size_t handlers(const std::string& name) {
+        Instance* b = part(name);
+        return b ? b->handler_count(PointerEvent::Click) : 0;
+    }
+    int label(const std::string& name) { return clip()->symbol().frame_of(name).value_or(-1); }
+
+    // The number buttons on show, in order.
+    std::vector<std::string> shown_numbers() {
+        std::vector<std::string> shown;
+        for (const std::string& n : row_.numbers)
+            if (Instance* b = part(n); b && b->shown()) shown.push_back(n);
+        return shown;
+    }
+
+    void run_to_stop() {
+        for (int guard = 0; guard < 500 && clip() && playing(); ++guard) driver_->tick();
+    }
+
+    // Leaves the clip's slide and comes back: a new clip.
+    void place_anew() {
+        root()->goto_and_stop(2);
+        EXPECT_EQ(clip(), nullptr);
+        root()->goto_and_stop(1);
+    }
+
+private:
+    const StepThroughRow& row_;
+    TempFolder folder_;
+    BehaviourRegistry registry_;
+    std::unique_ptr<Driver> driver_;
+};
+
+const Symbol* symbol_of(const exercises::ExerciseClip& c, const std::string& id) {
+    auto s = std::find_if(c.symbols.begin(), c.symbols.end(), [&](const Symbol& x) { return x.id == id; });
+    return s == c.symbols.end() ? nullptr : &*s;
+}
+
+TEST(StepThroughRows, EveryClipHasItsButtonsLabelsAndSymbols) {
+    EXPECT_EQ(exercises::step_through_rows().size(), 11u);
+    EXPECT_EQ(rows_of(StepKind::Counting).size(), 3u);
+    EXPECT_EQ(rows_of(StepKind::FrameArmed).size(), 2u);
+    EXPECT_EQ(rows_of(StepKind::NextFrame).size(), 6u);
+
+    std::map<std::string, std::set<std::string>> ids;  // symbol ids by movie
+    std::set<std::pair<std::string, std::string>> classes;
+    for (const exercises::ExerciseClip& c : exercises::step_through_clips()) {
+        SCOPED_TRACE(c.movie + " " + c.class_name);
+        const StepThroughRow* row = exercises::find_step_through(c.movie, c.class_name);
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(classes.insert({c.movie, c.class_name}).second) << "two rows of one class";
+        ASSERT_FALSE(c.symbols.empty());
+        const Symbol& own = c.symbols.front();
+        EXPECT_EQ(own.id, c.class_name);
+        EXPECT_EQ(own.class_name, c.class_name);
+        EXPECT_EQ(own.frame_count, row->frame_count);
+        EXPECT_GT(c.box.width, 0);
+        for (const Symbol& s : c.symbols) {
+            EXPECT_TRUE(ids[c.movie].insert(s.id).second) << "symbol id used twice: " << s.id;
+            EXPECT_EQ(s.id.rfind(c.class_name, 0), 0u) << s.id;
+        }
+        // Every step button is a button proper large enough for small hands, placed on its
+        // arming frame, and every label it jumps to is on the clip's timeline.
+        for (const StepButton& b : row->buttons) {
+            SCOPED_TRACE(b.name);
+            auto p = std::find_if(own.placements.begin(), own.placements.end(),
+                                  [&](const Placement& x) { return x.name == b.name; });
+            ASSERT_NE(p, own.placements.end());
+            EXPECT_TRUE(p->covers(b.armed_on));
+            const Symbol* s = symbol_of(c, p->symbol);
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->kind, SymbolKind::Button);
+            Box hit = bounds_of(s->looks.hit.empty() ? s->looks.up : s->looks.hit, 1);
+            EXPECT_GE(hit.width, 64);
+            EXPECT_GE(hit.height, 64);
+            for (const std::string& label : {b.label, b.then_label}) {
+                if (label.empty()) continue;
+                EXPECT_TRUE(own.frame_of(label).has_value()) << label;
+            }
+        }
+    }
+    EXPECT_EQ(exercises::find_step_through("Unit_1_1_3", "loader_1_1"), nullptr);
+    EXPECT_EQ(exercises::find_step_through("Unit_7_4_6", "no_such_clip"), nullptr);
+}
+
+// Each number button, the only one shown, moves the clip to its step label and hands on to the
+// next; the next one cannot be clicked before its turn.
+TEST(StepThroughCounting, OneNumberButtonAtATimeOneStepPerClick) {
+    for (const StepThroughRow* row : rows_of(StepKind::Counting)) {
+        SCOPED_TRACE(row->movie + " " + row->class_name);
+        StepStage stage(*row);
+        ASSERT_NE(stage.clip(), nullptr);
+        stage.driver().tick(3);
+        EXPECT_EQ(stage.frame(), 1);
+        EXPECT_FALSE(stage.playing());
+        const int steps = row->armed_numbers;
+        ASSERT_GE(steps, 5);
+        for (int k = 0; k < steps; ++k) {
+            const std::string& number = row->numbers[static_cast<std::size_t>(k)];
+            SCOPED_TRACE(number);
+            EXPECT_EQ(stage.shown_numbers(), std::vector<std::string>{number});
+            EXPECT_TRUE(stage.part(number)->shows_hand());
+            EXPECT_EQ(stage.handlers(number), 1u);
+            if (k + 1 < steps) {
+                EXPECT_FALSE(stage.click(row->numbers[static_cast<std::size_t>(k + 1)]));
+            }
+            const int before = stage.frame();
+            ASSERT_TRUE(stage.click(number));
+            if (k + 1 == steps) break;  // the last step ends in each clip's own way
+            const int step = stage.label(row->buttons[static_cast<std::size_t>(k)].label);
+            EXPECT_GT(step, before);
+            EXPECT_EQ(stage.frame(), step);
+            stage.driver().tick(2);
+            EXPECT_EQ(stage.frame(), step);
+            EXPECT_FALSE(stage.playing());
+        }
+        EXPECT_TRUE(stage.shown_numbers().empty());
+        EXPECT_TRUE(stage.driver().sound().events().empty());
+    }
+}
+
+TEST(StepThroughCounting, TheLastStepEndsEachClipInItsOwnWay) {
+    auto count_to_end = [](StepStage& stage, const StepThroughRow& row) {
+        for (int k = 0; k < row.armed_numbers; ++k) ASSERT_TRUE(stage.click(row.numbers[static_cast<std::size_t>(k)]));
+    };
+    {
+        // Five apples counted: the clip rests on "s5".
+        const StepThroughRow& row = row_of("Unit_14_1_3", "loader_1_1");
+        StepStage stage(row);
+        count_to_end(stage, row);
+        stage.driver().tick(5);
+        EXPECT_EQ(stage.frame(), stage.label("s5"));
+        EXPECT_FALSE(stage.playing());
+        EXPECT_TRUE(stage.shown_numbers().empty());
+    }
+    {
+        // The net waits on its frame 1 through every step but the last, which plays it from 2.
+        const StepThroughRow& row = row_of("Unit_28_1_3", "mmmm_11");
+        StepStage stage(row);
+        for (int k = 0; k + 1 < row.armed_numbers; ++k) {
+            ASSERT_TRUE(stage.click(row.numbers[static_cast<std::size_t>(k)]));
+            stage.driver().tick(2);
+            ASSERT_NE(stage.part("mov_net"), nullptr);
+            EXPECT_EQ(stage.part("mov_net")->current_frame(), 1);
+            EXPECT_FALSE(stage.part("mov_net")->playing());
+        }
+        ASSERT_TRUE(stage.click("ten"));
+        EXPECT_EQ(stage.frame(), stage.label("s10"));
+        Instance* net = stage.part("mov_net");
+        EXPECT_EQ(net->current_frame(), 2);
+        EXPECT_TRUE(net->playing());
+        stage.driver().tick(3);
+        EXPECT_EQ(net->current_frame(), 5);
+        for (int guard = 0; guard < 200 && net->playing(); ++guard) stage.driver().tick();
+        EXPECT_EQ(net->current_frame(), net->total_frames());
+        EXPECT_EQ(stage.frame(), stage.label("s10"));
+    }
+    {
+        // "o" and at once "ox_1": the ox plays on until the clip wraps to frame 1, which starts
+        // the counting over with `one`; `fifteen` never shows.
+        const StepThroughRow& row = row_of("Unit_19_4_6", "Symbol1copy10_3");
+        StepStage stage(row);
+        EXPECT_FALSE(stage.part("fifteen")->shown());
+        count_to_end(stage, row);
+        EXPECT_EQ(stage.frame(), stage.label("ox_1"));
+        EXPECT_TRUE(stage.playing());
+        EXPECT_TRUE(stage.shown_numbers().empty());
+        EXPECT_NE(stage.part("ox_1"), nullptr);
+        stage.run_to_stop();
+        EXPECT_EQ(stage.frame(), 1);
+        EXPECT_EQ(stage.shown_numbers(), std::vector<std::string>{"one"});
+        EXPECT_FALSE(stage.click("fifteen"));
+        EXPECT_EQ(stage.handlers("fifteen"), 0u);
+        // Counting again on the wrapped clip works, with one handler per button.
+        ASSERT_TRUE(stage.click("one"));
+        EXPECT_EQ(stage.frame(), stage.label("b"));
+        EXPECT_EQ(stage.handlers("one"), 1u);
+        EXPECT_EQ(stage.handlers("two"), 1u);
+    }
+}
+
+// The reset button after any number of steps brings back frame 1 with only `one` shown; on
+// frame 1 itself it lets the clip play on to frame 2, `one` still shown and still counting.
+TEST(StepThroughCounting, ResetAfterAnyNumberOfSteps) {
+    const StepThroughRow& row = row_of("Unit_14_1_3", "loader_1_1");
+    for (int steps = 0; steps <= row.armed_numbers; ++steps) {
+        SCOPED_TRACE(steps);
+        StepStage stage(row);
+        for (int k = 0; k < steps; ++k) ASSERT_TRUE(stage.click(row.numbers[static_cast<std::size_t>(k)]));
+        ASSERT_TRUE(stage.click("button_13"));
+        stage.run_to_stop();
+        EXPECT_EQ(stage.frame(), steps == 0 ? 2 : 1);
+        EXPECT_EQ(stage.shown_numbers(), std::vector<std::string>{"one"});
+        ASSERT_TRUE(stage.click("one"));
+        EXPECT_EQ(stage.frame(), stage.label("s1"));
+        EXPECT_EQ(stage.shown_numbers(), std::vector<std::string>{"two"});
+        for (const std::string& n : row.numbers) EXPECT_EQ(stage.handlers(n), 1u) << n;
+        EXPECT_EQ(stage.handlers("button_13"), 1u);
+    }
+}
+
+// Each step frame arms its own button and stops; its button moves the clip to the next step.
+TEST(StepThroughFrameArmed, EachStepFrameArmsItsButton) {
+    struct Case {
+        std::string movie, class_name;
+        std::vector<int> rests;  // where the clip stops after each click
+    };
+    const Case cases[] = {
+        {"Unit_2_4_6", "act_1_62", {2, 3, 4}},
+        {"Unit_8_1_3", "scin_3_30", {2, 3, 4, 5, 6, 7, 116}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.class_name);
+        const StepThroughRow& row = row_of(c.movie, c.class_name);
+        ASSERT_EQ(row.buttons.size(), c.rests.size());
+        StepStage stage(row);
+        for (std::size_t k = 0; k < row.buttons.size(); ++k) {
+            const StepButton& b = row.buttons[k];
+            SCOPED_TRACE(b.name);
+            stage.driver().tick(2);
+            EXPECT_EQ(stage.frame(), static_cast<int>(k) + 1);
+            EXPECT_FALSE(stage.playing());
+            // Later buttons are neither armed nor to be clicked yet.
+            for (std::size_t later = k + 1; later < row.buttons.size(); ++later) {
+                EXPECT_EQ(stage.handlers(row.buttons[later].name), 0u);
+                EXPECT_FALSE(stage.click(row.buttons[later].name));
+            }
+            EXPECT_EQ(stage.handlers(b.name), 1u);
+            EXPECT_TRUE(stage.part(b.name)->shows_hand());
+            ASSERT_TRUE(stage.click(b.name));
+            stage.run_to_stop();
+            EXPECT_EQ(stage.frame(), c.rests[k]);
+        }
+        stage.driver().tick(3);
+        EXPECT_EQ(stage.frame(), c.rests.back());
+        EXPECT_FALSE(stage.playing());
+        EXPECT_TRUE(stage.driver().sound().events().empty());
+    }
+}
+
+// One frame further per click, stopped each time; a click on the last frame leaves it there.
+TEST(StepThroughNextFrame, OneFramePerClickAndNothingPastTheLast) {
+    for (const StepThroughRow* row : rows_of(StepKind::NextFrame)) {
+        SCOPED_TRACE(row->movie + " " + row->class_name);
+        const std::string& button = row->buttons.front().name;
+        const int armed = row->buttons.front().armed_on;
+        StepStage stage(*row);
+        EXPECT_EQ(stage.frame(), 1);
+        if (armed > 1) {
+            // Frame 1 shows for one tick with the button dead.
+            EXPECT_TRUE(stage.playing());
+            EXPECT_EQ(stage.handlers(button), 0u);
+            stage.click(button);
+            EXPECT_EQ(stage.frame(), 1);
+            stage.driver().tick();
+        }
+        EXPECT_EQ(stage.frame(), armed);
+        EXPECT_FALSE(stage.playing());
+        EXPECT_EQ(stage.handlers(button), 1u);
+        EXPECT_TRUE(stage.part(button)->shows_hand());
+        for (int f = armed + 1; f <= row->frame_count; ++f) {
+            ASSERT_TRUE(stage.click(button));
+            EXPECT_EQ(stage.frame(), f);
+            stage.driver().tick(2);
+            EXPECT_EQ(stage.frame(), f);
+            EXPECT_FALSE(stage.playing());
+        }
+        ASSERT_TRUE(stage.click(button));
+        stage.driver().tick(2);
+        EXPECT_EQ(stage.frame(), row->frame_count);
+        EXPECT_FALSE(stage.playing());
+        EXPECT_EQ(stage.handlers(button), 1u);
+        EXPECT_TRUE(stage.driver().sound().events().empty());
+    }
+}
+
+// A clip that leaves its slide and comes back is a new clip at its first step.
+TEST(StepThroughClips, AClipPlacedAnewStartsAtItsFirstStep) {
+    for (const StepThroughRow& row : exercises::step_through_rows()) {
+        SCOPED_TRACE(row.movie + " " + row.class_name);
+        StepStage stage(row);
+        stage.driver().tick(2);
+        const StepButton& first = row.buttons.front();
+        ASSERT_TRUE(stage.click(first.name));
+        stage.driver().tick(1);
+        ASSERT_NE(stage.frame(), 1);
+        Instance* before = stage.clip();
+
+        stage.place_anew();
+        ASSERT_NE(stage.clip(), nullptr);
+        EXPECT_NE(stage.clip(), before);
+        EXPECT_EQ(stage.frame(), 1);
+        stage.driver().tick(2);
+        EXPECT_EQ(stage.frame(), first.armed_on);
+        EXPECT_FALSE(stage.playing());
+        if (row.kind == StepKind::Counting) {
+            EXPECT_EQ(stage.shown_numbers(), std::vector<std::string>{row.numbers.front()});
+        }
+        ASSERT_TRUE(stage.click(first.name));
+        EXPECT_GT(stage.frame(), first.armed_on);
+    }
+}
+
+}  // namespace
+}  // namespace abc::test
