@@ -136,6 +136,11 @@ TEST(SelfPlayRows, EveryClipHasItsShapeButtonAndSymbols) {
             EXPECT_LE(*label, 5);
         }
     }
+    // Every clip finds a slide in its lesson movie.
+    auto clips = exercises::self_play_clips();
+    auto placed = exercises::place_exercises(clips, {});
+    EXPECT_EQ(placed.placements.size(), clips.size());
+
     // A class of one movie names nothing in another, and unknown classes find nothing.
     EXPECT_EQ(exercises::find_self_play("Unit_3_4_6", "a_58"), nullptr);
     EXPECT_EQ(exercises::find_self_play("Unit_2_4_6", "no_such_clip"), nullptr);
