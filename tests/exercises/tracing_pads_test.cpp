@@ -332,6 +332,8 @@ TEST(TracingPads, ClipsOfTheLessons) {
         if (!letters.empty()) want = {static_cast<char>(std::toupper(letters[0])), letters[0]};
         EXPECT_EQ(shown, want) << clip.class_name;
     }
+    // Every pad's lesson has slides for it.
+    EXPECT_EQ(exercises::place_exercises(clips, {}).placements.size(), rows.size());
 }
 
 }  // namespace
