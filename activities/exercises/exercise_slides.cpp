@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "lessons/slide_table.h"
 
@@ -18,17 +19,17 @@ lessons::ActivityContribution place_exercises(const std::vector<ExerciseClip>& c
     for (const ExerciseClip& clip : clips) {
         const lessons::SlideRow* row = lessons::slide_row(clip.movie);
         if (!row) continue;
+        // Slides without cards first, the start slide only after the others, then the slide
+        // with the fewest exercises, then the earlier slide.
         int best = -1;
-        std::size_t best_count = 0;
-        bool best_has_cards = true;
-        for (int slide = row->slides() > 1 ? 1 : 0; slide < row->slides(); ++slide) {
-            bool has_cards = card_slides[clip.movie].count(slide) > 0;
-            std::size_t count = on_slide[{clip.movie, slide}].size();
-            // Fewer cards first, then fewer exercises, then the earlier slide.
-            if (best < 0 || (best_has_cards && !has_cards) || (has_cards == best_has_cards && count < best_count)) {
+        std::tuple<bool, bool, std::size_t> best_rank;
+        for (int slide = 0; slide < row->slides(); ++slide) {
+            std::tuple<bool, bool, std::size_t> rank{card_slides[clip.movie].count(slide) > 0,
+                                                     slide == 0 && row->slides() > 1,
+                                                     on_slide[{clip.movie, slide}].size()};
+            if (best < 0 || rank < best_rank) {
                 best = slide;
-                best_count = count;
-                best_has_cards = has_cards;
+                best_rank = rank;
             }
         }
         on_slide[{clip.movie, best}].push_back(&clip);

@@ -20,10 +20,10 @@ struct ExerciseClip {
     std::string name;            // instance name on the slide; empty for none
 };
 
-// Places the clips in their order: each on the first slide of its movie (after the start slide)
-// that holds no sound card and no exercise yet; when there is none, beside the other exercises
-// of the slide with the fewest. Clips sharing a slide share its activity area in columns, each
-// scaled down to fit and centred. Slides with cards are used only when no other slide exists.
+// Places the clips in their order: each on the first slide of its movie after the start slide
+// that holds no sound card and no exercise yet, else beside the fewest other exercises on such a
+// slide; the start slide comes next, and slides with cards only when there is nothing else.
+// Clips sharing a slide share its activity area in columns, each scaled down to fit and centred.
 lessons::ActivityContribution place_exercises(const std::vector<ExerciseClip>& clips,
                                               const lessons::ActivityContribution& cards);
 

@@ -45,15 +45,18 @@ TEST(ExerciseSlides, CardFreeSlidesFirstThenSharedInColumns) {
     }
 }
 
-TEST(ExerciseSlides, ALessonWhoseSlidesAllHoldCardsStillPlacesItsExercise) {
+TEST(ExerciseSlides, WhenCardsHoldEveryOtherSlideTheStartSlideComesBeforeACardSlide) {
     const lessons::SlideRow* row = lessons::slide_row("Unit_3_1_3");
     ASSERT_NE(row, nullptr);
     lessons::ActivityContribution cards;
     for (int slide = 1; slide < row->slides(); ++slide) cards.placements.push_back({"Unit_3_1_3", slide, "card"});
     auto placed = exercises::place_exercises({clip("Unit_3_1_3", "ex", 300)}, cards);
     ASSERT_EQ(placed.placements.size(), 1u);
-    EXPECT_EQ(placed.placements[0].slide, 1);
+    EXPECT_EQ(placed.placements[0].slide, 0);
     EXPECT_DOUBLE_EQ(placed.placements[0].scale, 1.0);
+    cards.placements.push_back({"Unit_3_1_3", 0, "card"});
+    placed = exercises::place_exercises({clip("Unit_3_1_3", "ex", 300)}, cards);
+    EXPECT_EQ(placed.placements[0].slide, 1);  // nothing else is left
 }
 
 }  // namespace
