@@ -93,6 +93,8 @@ StepThroughRow scin_3_30() {
         row.buttons.push_back({"button_" + std::to_string(k), k, labels[static_cast<std::size_t>(k - 1)], 0, "", ""});
     row.labels = labels_from(first_numbers(6), 2);
     row.labels["seven"] = 8;  // ours: the next frame, from which the video plays on to 116
+    row.video_label = "seven";
+    row.video = "video/word_book.webm";
     return row;
 }
 
@@ -232,18 +234,21 @@ ArtList counting_art(const StepThroughRow& row) {
     return art;
 }
 
-// One face per frame, the last one staying to the end: a word's picture with the word, or letters.
+// One face per frame, the last one staying to the end (unless a video takes over): a word's
+// picture with the word, or letters.
 ArtList faces_art(const StepThroughRow& row) {
     ArtList art;
     const int faces = static_cast<int>(row.faces.size());
     for (int f = 1; f <= faces; ++f) {
         const std::string& face = row.faces[static_cast<std::size_t>(f - 1)];
-        const int last = f == faces ? row.frame_count : f;
-        ArtList shown = look::picture(face, (panel_width - face_size) / 2, 20, face_size);
-        if (shown.empty())
+        const int last = f == faces && row.video.empty() ? row.frame_count : f;
+        ArtList shown;
+        if (face.size() <= 2) {  // a letter in its two forms, or one of them
             shown = {look::text(face, 0, 20, panel_width, face_size + 40, 200, look::accent(f), true)};
-        else
+        } else {
+            shown = look::picture(face, (panel_width - face_size) / 2, 20, face_size);
             shown.push_back(look::text(face, 0, 20 + face_size, panel_width, 60, 48, look::ink, true));
+        }
         for (Art& a : shown) art.push_back(look::on_frames(a, f, last));
     }
     return art;
@@ -260,7 +265,9 @@ Symbol step_button(const StepThroughRow& row, const StepButton& b, int index) {
     look::ButtonArt art{.width = button_width, .height = button_height, .color = look::accent(index)};
     auto number = std::find(row.numbers.begin(), row.numbers.end(), b.name);
     if (number != row.numbers.end()) {
-        art.label = std::to_string(number - row.numbers.begin() + 1);
+        // The number that its click brings: the count of the step it jumps to.
+        art.label = std::to_string(b.label.empty() ? number - row.numbers.begin() + 1
+                                                   : count_on(row, row.labels.at(b.label)));
         art.label_size = 56;
     } else if (b.name == row.reset) {
         art.label = "Again";
@@ -332,20 +339,19 @@ std::vector<Symbol> step_through_symbols(const StepThroughRow& row) {
     if (auto ox = row.labels.find("ox_1"); ox != row.labels.end()) {
         Symbol ox_clip;
         ox_clip.id = child_id(row, "ox_1");
-        ox_clip.art = look::picture("ox", 0, 0, 200);
+        ox_clip.art = look::picture("ox", 0, 0, 140);
         clip.placements.push_back(
-            look::place("ox_1", ox_clip.id, ox->second, row.frame_count, (panel_width - 200) / 2, 230, 60));
+            look::place("ox_1", ox_clip.id, ox->second, row.frame_count, (panel_width - 160) / 2, 290, 60));
         symbols.push_back(ox_clip);
     }
-    // The video of the last step plays from the label "seven" on.
-    if (auto seven = row.labels.find("seven"); seven != row.labels.end()) {
+    if (auto from = row.labels.find(row.video_label); !row.video.empty() && from != row.labels.end()) {
         Symbol video;
         video.id = child_id(row, "video");
         video.kind = SymbolKind::Video;
-        video.video = {.file = "video/word_book.webm", .skin = VideoSkin::PlayOverPicture, .autoplay = true,
+        video.video = {.file = row.video, .skin = VideoSkin::PlayOverPicture, .autoplay = true,
                        .loop = false, .width = 400, .height = 300};
         clip.placements.push_back(
-            look::place("", video.id, seven->second, row.frame_count, panel_width - 440, 20, 40));
+            look::place("", video.id, from->second, row.frame_count, (panel_width - 400) / 2, 10, 40));
         symbols.push_back(video);
     }
     symbols.insert(symbols.begin(), clip);

@@ -48,6 +48,9 @@ struct StepThroughRow {
     // (a word with a picture, or letters).
     std::string counted;
     std::vector<std::string> faces;
+    // A video player shown in place of the faces from this label on, when there is one.
+    std::string video_label;
+    std::string video;
 };
 
 const std::vector<StepThroughRow>& step_through_rows();
