@@ -64,9 +64,9 @@ StepThroughRow loader_1_1() {
 }
 
 StepThroughRow symbol1copy10_3() {
-    // Fourteen armed steps over the letters; frames 16 to 40 show the ox of "o", after which
+    // Fourteen armed steps over the letters; frames 16 to 72 show the ox of "o", after which
     // the clip wraps to frame 1, which starts the counting over.
-    StepThroughRow row{"Unit_19_4_6", "Symbol1copy10_3", Kind::Counting, 40, frames_from_to(1, 15), {}, {}, 14, "",
+    StepThroughRow row{"Unit_19_4_6", "Symbol1copy10_3", Kind::Counting, 72, frames_from_to(1, 15), {}, {}, 14, "",
                        {}, "abcdefghijklmno", {}};
     row.buttons = counting_buttons(letter_labels('b', 'o'), "ox_1");
     row.numbers = first_numbers(15);
@@ -188,16 +188,21 @@ WaitingChild::WaitingChild(Instance& clip) {
 
 namespace {
 
-constexpr double panel_width = 1100;
+constexpr double wide_panel = 1100;
+constexpr double narrow_panel = 520;
 constexpr double panel_height = 440;
 constexpr double button_width = 220;
-constexpr double button_height = 100;
-constexpr double button_x = (panel_width - button_width) / 2;
+constexpr double button_height = 120;
 constexpr double button_y = panel_height - button_height - 20;
 constexpr double face_size = 220;
 constexpr int net_frames = 36;
 
 std::string child_id(const StepThroughRow& row, const std::string& name) { return row.class_name + "." + name; }
+
+// Counting rows and frame-armed steps need the width; a next-frame clip shows one face, and
+// stays narrow so that several of them share a slide with their buttons still large.
+double width_of(const StepThroughRow& row) { return row.kind == Kind::NextFrame ? narrow_panel : wide_panel; }
+double button_x(const StepThroughRow& row) { return (width_of(row) - button_width) / 2; }
 
 // Counting clips count pictures of a word, or the letters of `counted` one by one.
 bool counts_letters(const StepThroughRow& row) { return look::emoji_for(row.counted).empty(); }
@@ -215,7 +220,7 @@ int count_on(const StepThroughRow& row, int frame) {
 ArtList counting_art(const StepThroughRow& row) {
     const int total = count_on(row, row.frame_count);
     const int columns = total <= 5 ? total : (total + 1) / 2;
-    const double cell = panel_width / columns;
+    const double cell = width_of(row) / columns;
     const double row_height = total <= 5 ? 260 : 150;
     const double size = std::min(cell - 20, row_height - 60);
     ArtList art;
@@ -237,6 +242,7 @@ ArtList counting_art(const StepThroughRow& row) {
 // One face per frame, the last one staying to the end (unless a video takes over): a word's
 // picture with the word, or letters.
 ArtList faces_art(const StepThroughRow& row) {
+    const double panel_width = width_of(row);
     ArtList art;
     const int faces = static_cast<int>(row.faces.size());
     for (int f = 1; f <= faces; ++f) {
@@ -296,8 +302,8 @@ std::vector<Symbol> net_symbols(const StepThroughRow& row, const std::string& na
         t.rotation = rotation;
         return t;
     };
-    sweep.keyframes = {{2, at(-80, 140, -20)}, {net_frames / 2, at(panel_width / 2, 60, 10)},
-                       {net_frames, at(panel_width - 120, 150, -5)}};
+    sweep.keyframes = {{2, at(-80, 140, -20)}, {net_frames / 2, at(wide_panel / 2, 60, 10)},
+                       {net_frames, at(wide_panel - 120, 150, -5)}};
     sweep.transform = sweep.keyframes.front().transform;
     clip.placements = {sweep};
     return {clip, net};
@@ -306,6 +312,7 @@ std::vector<Symbol> net_symbols(const StepThroughRow& row, const std::string& na
 }  // namespace
 
 std::vector<Symbol> step_through_symbols(const StepThroughRow& row) {
+    const double panel_width = width_of(row);
     Symbol clip;
     clip.id = clip.class_name = row.class_name;
     clip.frame_count = row.frame_count;
@@ -320,7 +327,7 @@ std::vector<Symbol> step_through_symbols(const StepThroughRow& row) {
     for (std::size_t i = 0; i < row.buttons.size(); ++i) {
         const StepButton& b = row.buttons[i];
         auto [first, last] = button_span(row, b);
-        const double x = b.name == row.reset ? panel_width - button_width - 30 : button_x;
+        const double x = b.name == row.reset ? panel_width - button_width - 30 : button_x(row);
         clip.placements.push_back(look::place(b.name, child_id(row, b.name), first, last, x, button_y, ++depth));
         symbols.push_back(step_button(row, b, static_cast<int>(i)));
         if (!b.then_child.empty()) {
@@ -332,7 +339,7 @@ std::vector<Symbol> step_through_symbols(const StepThroughRow& row) {
     for (std::size_t k = static_cast<std::size_t>(row.armed_numbers); k < row.numbers.size(); ++k) {
         const StepButton never{row.numbers[k], 0, "", 0, "", ""};
         clip.placements.push_back(
-            look::place(never.name, child_id(row, never.name), 1, row.frame_count, button_x, button_y, ++depth));
+            look::place(never.name, child_id(row, never.name), 1, row.frame_count, button_x(row), button_y, ++depth));
         symbols.push_back(step_button(row, never, static_cast<int>(k)));
     }
     // The ox of "o", a child clip that nothing plays, after the last letter.
@@ -361,7 +368,7 @@ std::vector<Symbol> step_through_symbols(const StepThroughRow& row) {
 std::vector<ExerciseClip> step_through_clips() {
     std::vector<ExerciseClip> clips;
     for (const StepThroughRow& row : step_through_rows())
-        clips.push_back({row.movie, row.class_name, step_through_symbols(row), {0, 0, panel_width, panel_height}, ""});
+        clips.push_back({row.movie, row.class_name, step_through_symbols(row), {0, 0, width_of(row), panel_height}, ""});
     return clips;
 }
 
