@@ -36,7 +36,7 @@ enum Depth {
 };
 
 // The column on the right of the activity area that holds a slide's video players or loader.
-constexpr double side_x = 900;
+constexpr double side_x = video_column.x;
 constexpr double side_width = 300;
 constexpr double content_left = 60;
 constexpr double content_top = 150;

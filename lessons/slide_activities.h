@@ -15,6 +15,9 @@ namespace abc::lessons {
 // The part of a slide that activity clips may use: below the heading, above the navigator,
 // clear of the page home button at the top left.
 inline constexpr Box activity_area{40, 130, 1200, 480};
+// The column at the right of the activity area where a slide's root video players stand, when
+// the slide has any; exercise clips keep out of it.
+inline constexpr Box video_column{900, 130, 340, 480};
 
 struct SlideActivity {
     std::string movie;   // "Unit_10_4_6"

@@ -19,14 +19,14 @@ lessons::ActivityContribution place_exercises(const std::vector<ExerciseClip>& c
     for (const ExerciseClip& clip : clips) {
         const lessons::SlideRow* row = lessons::slide_row(clip.movie);
         if (!row) continue;
-        // Slides without cards first, the start slide only after the others, then the slide
-        // with the fewest exercises, then the earlier slide.
+        // Slides without cards first, then the slide with the fewest exercises, the start slide
+        // after the others, then the earlier slide.
         int best = -1;
-        std::tuple<bool, bool, std::size_t> best_rank;
+        std::tuple<bool, std::size_t, bool> best_rank;
         for (int slide = 0; slide < row->slides(); ++slide) {
-            std::tuple<bool, bool, std::size_t> rank{card_slides[clip.movie].count(slide) > 0,
-                                                     slide == 0 && row->slides() > 1,
-                                                     on_slide[{clip.movie, slide}].size()};
+            std::tuple<bool, std::size_t, bool> rank{card_slides[clip.movie].count(slide) > 0,
+                                                     on_slide[{clip.movie, slide}].size(),
+                                                     slide == 0 && row->slides() > 1};
             if (best < 0 || rank < best_rank) {
                 best = slide;
                 best_rank = rank;
@@ -42,23 +42,45 @@ lessons::ActivityContribution place_exercises(const std::vector<ExerciseClip>& c
             for (const Symbol& s : clip.symbols)
                 if (symbols_added.insert({clip.movie, s.id}).second) contribution.symbols.push_back({clip.movie, s});
 
-    const Box area = lessons::activity_area;
+    // Beside the column where the slide's root video players may stand.
+    const Box area{lessons::activity_area.x, lessons::activity_area.y,
+                   lessons::video_column.x - 20 - lessons::activity_area.x, lessons::activity_area.height};
     for (const auto& [where, list] : on_slide) {
-        const double column = area.width / static_cast<double>(list.size());
-        for (std::size_t i = 0; i < list.size(); ++i) {
+        // The grid of rows and columns in which the clips come out largest.
+        const std::size_t n = list.size();
+        std::size_t best_rows = 1;
+        double best_scale = 0;
+        for (std::size_t rows = 1; rows <= n; ++rows) {
+            const std::size_t columns = (n + rows - 1) / rows;
+            double scale = 1;
+            for (const ExerciseClip* clip : list)
+                if (clip->box.width > 0 && clip->box.height > 0)
+                    scale = std::min({scale, area.width / static_cast<double>(columns) / clip->box.width,
+                                      area.height / static_cast<double>(rows) / clip->box.height});
+            if (scale > best_scale) {
+                best_scale = scale;
+                best_rows = rows;
+            }
+        }
+        const std::size_t columns = (n + best_rows - 1) / best_rows;
+        const double cell_width = area.width / static_cast<double>(columns);
+        const double cell_height = area.height / static_cast<double>(best_rows);
+        for (std::size_t i = 0; i < n; ++i) {
             const ExerciseClip& clip = *list[i];
             const Box& b = clip.box;
             double scale = 1;
-            if (b.width > 0 && b.height > 0) scale = std::min({1.0, column / b.width, area.height / b.height});
+            if (b.width > 0 && b.height > 0) scale = std::min({1.0, cell_width / b.width, cell_height / b.height});
+            const double cell_x = area.x + cell_width * static_cast<double>(i % columns);
+            const double cell_y = area.y + cell_height * static_cast<double>(i / columns);
             lessons::SlideActivity a;
             a.movie = where.first;
             a.slide = where.second;
             a.symbol = clip.class_name;
             a.name = clip.name;
             a.scale = scale;
-            // Centred in its column: the box's own origin is moved so that the scaled box sits there.
-            a.x = area.x + column * static_cast<double>(i) + (column - b.width * scale) / 2 - b.x * scale;
-            a.y = area.y + (area.height - b.height * scale) / 2 - b.y * scale;
+            // Centred in its cell: the box's own origin is moved so that the scaled box sits there.
+            a.x = cell_x + (cell_width - b.width * scale) / 2 - b.x * scale;
+            a.y = cell_y + (cell_height - b.height * scale) / 2 - b.y * scale;
             a.depth = 100 + static_cast<int>(i);  // in front of any card on a shared slide
             contribution.placements.push_back(a);
         }

@@ -20,10 +20,10 @@ struct ExerciseClip {
     std::string name;            // instance name on the slide; empty for none
 };
 
-// Places the clips in their order: each on the first slide of its movie after the start slide
-// that holds no sound card and no exercise yet, else beside the fewest other exercises on such a
-// slide; the start slide comes next, and slides with cards only when there is nothing else.
-// Clips sharing a slide share its activity area in columns, each scaled down to fit and centred.
+// Places the clips in their order: each on the slide of its movie without sound cards that holds
+// the fewest exercises so far (the start slide after the others at equal count); slides with
+// cards only when there is nothing else. Clips sharing a slide share the activity area left of
+// the video column in the grid that shows them largest, each scaled down to fit its cell.
 lessons::ActivityContribution place_exercises(const std::vector<ExerciseClip>& clips,
                                               const lessons::ActivityContribution& cards);
 

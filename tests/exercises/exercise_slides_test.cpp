@@ -32,16 +32,39 @@ TEST(ExerciseSlides, CardFreeSlidesFirstThenSharedInColumns) {
     std::vector<int> slides;
     for (const auto& a : placed.placements) slides.push_back(a.slide);
     std::sort(slides.begin(), slides.end());
-    EXPECT_EQ(slides, (std::vector<int>{4, 4, 5, 5, 6}));  // slides 4 to 6, then shared
+    EXPECT_EQ(slides, (std::vector<int>{0, 4, 4, 5, 6}));  // slides 4 to 6, the start slide, then shared
     EXPECT_EQ(placed.symbols.size(), 5u);
     for (const auto& a : placed.placements) {
         const Box& area = lessons::activity_area;
         double width = 500 * a.scale;
         EXPECT_GE(a.x, area.x - 1e-9) << a.symbol;
-        EXPECT_LE(a.x + width, area.x + area.width + 1e-9) << a.symbol;
+        EXPECT_LE(a.x + width, lessons::video_column.x + 1e-9) << a.symbol;  // clear of the videos
         EXPECT_GE(a.y, area.y - 1e-9);
         EXPECT_LE(a.y + 400 * a.scale, area.y + area.height + 1e-9);
         EXPECT_GT(a.depth, 0);
+    }
+}
+
+TEST(ExerciseSlides, ClipsSharingASlideFormTheGridThatShowsThemLargest) {
+    const lessons::SlideRow* row = lessons::slide_row("Unit_3_1_3");
+    ASSERT_NE(row, nullptr);
+    lessons::ActivityContribution cards;
+    for (int slide = 0; slide < row->slides(); ++slide)
+        if (slide != 2) cards.placements.push_back({"Unit_3_1_3", slide, "card"});
+    std::vector<exercises::ExerciseClip> clips;
+    for (int i = 0; i < 5; ++i) clips.push_back(clip("Unit_3_1_3", "ex" + std::to_string(i), 500));
+    auto placed = exercises::place_exercises(clips, cards);
+    ASSERT_EQ(placed.placements.size(), 5u);
+    for (std::size_t i = 0; i < placed.placements.size(); ++i) {
+        const auto& a = placed.placements[i];
+        EXPECT_EQ(a.slide, 2);
+        // Two rows of three (cells 280 x 240) beat one row of five (168 x 480).
+        EXPECT_NEAR(a.scale, 0.56, 1e-9);
+        Box mine{a.x, a.y, 500 * a.scale, 400 * a.scale};
+        for (std::size_t j = 0; j < i; ++j) {
+            const auto& b = placed.placements[j];
+            EXPECT_FALSE(mine.overlaps({b.x, b.y, 500 * b.scale, 400 * b.scale})) << i << " and " << j;
+        }
     }
 }
 
