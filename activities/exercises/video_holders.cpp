@@ -12,7 +12,7 @@ namespace {
 
 using Shape = HolderShape;
 
-constexpr double panel_width = 440;
+constexpr double panel_width = 400;  // the players are 4:3, as the videos of the pool
 constexpr double panel_height = 360;
 constexpr double border = 20;
 constexpr double player_width = panel_width - 2 * border;
