@@ -77,6 +77,14 @@ public:
         return shown;
     }
 
+    // What the clip's own art shows on its current frame, as the texts and glyphs drawn.
+    std::vector<std::string> face() {
+        std::vector<std::string> shown;
+        for (const Art& art : clip()->symbol().art)
+            if (art.shown_on(frame()) && !art.text.empty()) shown.push_back(art.text);
+        return shown;
+    }
+
     void run_to_stop() {
         for (int guard = 0; guard < 500 && clip() && playing(); ++guard) driver_->tick();
     }
@@ -169,7 +177,9 @@ TEST(StepThroughCounting, OneNumberButtonAtATimeOneStepPerClick) {
                 EXPECT_FALSE(stage.click(row->numbers[static_cast<std::size_t>(k + 1)]));
             }
             const int before = stage.frame();
+            const std::size_t things = stage.face().size();
             ASSERT_TRUE(stage.click(number));
+            EXPECT_GT(stage.face().size(), things) << "the step shows nothing more";
             if (k + 1 == steps) break;  // the last step ends in each clip's own way
             const int step = stage.label(row->buttons[static_cast<std::size_t>(k)].label);
             EXPECT_GT(step, before);
@@ -291,9 +301,11 @@ TEST(StepThroughFrameArmed, EachStepFrameArmsItsButton) {
             }
             EXPECT_EQ(stage.handlers(b.name), 1u);
             EXPECT_TRUE(stage.part(b.name)->shows_hand());
+            const std::vector<std::string> face = stage.face();
             ASSERT_TRUE(stage.click(b.name));
             stage.run_to_stop();
             EXPECT_EQ(stage.frame(), c.rests[k]);
+            EXPECT_NE(stage.face(), face) << "the step looks like the one before";
         }
         stage.driver().tick(3);
         EXPECT_EQ(stage.frame(), c.rests.back());
@@ -323,8 +335,10 @@ TEST(StepThroughNextFrame, OneFramePerClickAndNothingPastTheLast) {
         EXPECT_EQ(stage.handlers(button), 1u);
         EXPECT_TRUE(stage.part(button)->shows_hand());
         for (int f = armed + 1; f <= row->frame_count; ++f) {
+            const std::vector<std::string> face = stage.face();
             ASSERT_TRUE(stage.click(button));
             EXPECT_EQ(stage.frame(), f);
+            EXPECT_NE(stage.face(), face) << "the step looks like the one before";
             stage.driver().tick(2);
             EXPECT_EQ(stage.frame(), f);
             EXPECT_FALSE(stage.playing());
