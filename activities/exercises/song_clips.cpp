@@ -5,6 +5,7 @@
 
 #include "content/look/look.h"
 #include "platform/stage.h"
+#include "platform/video.h"
 
 namespace abc::exercises {
 
@@ -48,33 +49,49 @@ std::vector<Keyframe> note_keys(int index) {
             {song_arming_frame, at(x - 20, 40, 1.1, -10)}};
 }
 
-double player_width(const SongClipRow& row) {
-    return (screen_width - (row.video_players - 1) * 20) / row.video_players;
-}
-
-// Players side by side in the right column, 16:9, over the whole song section.
-std::vector<Placement> player_placements(const SongClipRow& row) {
-    std::vector<Placement> players;
-    for (int i = 0; i < row.video_players; ++i)
-        players.push_back(look::place("", row.class_name + ".player_" + std::to_string(i + 1), song_label_frame,
-                                      song_stop_frame, screen_x + i * (player_width(row) + 20), screen_y, 3));
-    return players;
-}
-
 // The first player plays the lesson's song by itself when the section shows it. A second player
 // offers the next song of the pool and waits for its own play button, so that two songs never
-// sound over each other.
+// sound over each other. The songs are 4:3 pictures; the players stand side by side in the right
+// column, as large as the column allows with their bars beneath.
 Symbol player_symbol(const SongClipRow& row, int index) {
+    const int count = row.video_players;
     Symbol s;
-    s.id = row.class_name + ".player_" + std::to_string(index + 1);
+    s.id = row.class_name + "." + song_player(index);
     s.kind = SymbolKind::Video;
     s.video.file = song_video(index == 0 ? row.song : row.song % 4 + 1);
     s.video.skin = index == 0 ? VideoSkin::PlayBar : VideoSkin::PlayOverPicture;
     s.video.autoplay = index == 0;
     s.video.loop = false;
-    s.video.width = player_width(row);
-    s.video.height = s.video.width * 9 / 16;
+    VideoSpec barred = s.video;
+    barred.skin = VideoSkin::PlayBar;
+    barred.width = barred.height = 0;
+    const double bar = video_player_box(barred).height;
+    const double tallest = panel_height - screen_y - bar - 30;
+    s.video.width = std::min((screen_width - (count - 1) * 20) / count, tallest * 4 / 3);
+    s.video.height = s.video.width * 3 / 4;
     return s;
+}
+
+// Where a player stands: the players centred together in the right column.
+Point player_origin(const SongClipRow& row, const Symbol& player, int index) {
+    const double width = player.video.width;
+    const double all = row.video_players * width + (row.video_players - 1) * 20;
+    return {screen_x + (screen_width - all) / 2 + index * (width + 20), screen_y};
+}
+
+// The players come onto the frame after the label, so that every jump to "song" takes them off
+// for one frame and places them anew: each click starts the song over, where players kept in
+// place would play on, or stay at their end. On that one frame their screens stand there empty.
+void add_players(const SongClipRow& row, Symbol& clip, std::vector<Symbol>& symbols) {
+    for (int i = 0; i < row.video_players; ++i) {
+        Symbol player = player_symbol(row, i);
+        Point at = player_origin(row, player, i);
+        clip.art.push_back(look::on_frames(look::rect(at.x, at.y, player.video.width, player.video.height, look::ink),
+                                           song_label_frame, song_label_frame));
+        clip.placements.push_back(
+            look::place(song_player(i), player.id, song_label_frame + 1, song_stop_frame, at.x, at.y, 3));
+        symbols.push_back(std::move(player));
+    }
 }
 
 }  // namespace
@@ -94,6 +111,8 @@ const std::vector<SongClipRow>& song_clip_rows() {
     };
     return rows;
 }
+
+std::string song_player(int index) { return "player_" + std::to_string(index + 1); }
 
 std::string song_video(int song) { return "video/song_" + std::to_string(song) + ".webm"; }
 
@@ -150,7 +169,6 @@ std::vector<Symbol> song_clip_symbols(const SongClipRow& row) {
     }
     clip.placements.push_back(look::place(song_button, button_id, 1, song_stop_frame, (stage_width - button_width) / 2,
                                           panel_height - button_height - 40, 4));
-    for (const Placement& p : player_placements(row)) clip.placements.push_back(p);
 
     Symbol singer;
     singer.id = bird_id;
@@ -167,8 +185,9 @@ std::vector<Symbol> song_clip_symbols(const SongClipRow& row) {
                                              .label_size = 38,
                                              .emoji = std::string(look::emoji_for("song")),
                                              .emoji_size = 56});
-    std::vector<Symbol> symbols = {clip, singer, note, button};
-    for (int i = 0; i < row.video_players; ++i) symbols.push_back(player_symbol(row, i));
+    std::vector<Symbol> symbols = {Symbol{}, singer, note, button};
+    add_players(row, clip, symbols);
+    symbols.front() = std::move(clip);
     return symbols;
 }
 

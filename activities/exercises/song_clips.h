@@ -35,6 +35,8 @@ struct SongClipRow {
 
 // The video of a song of the pool: "video/song_1.webm".
 std::string song_video(int song);
+// The instance name of a song's video player, from 0: "player_1".
+std::string song_player(int index);
 
 const std::vector<SongClipRow>& song_clip_rows();
 const SongClipRow* find_song_clip(const std::string& movie, const std::string& class_name);

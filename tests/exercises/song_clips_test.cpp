@@ -10,6 +10,7 @@
 #include "activities/exercises/song_clips.h"
 #include "lessons/slide_activities.h"
 #include "platform/stage.h"
+#include "platform/video.h"
 #include "tests/support/test_movies.h"
 
 namespace abc::test {
@@ -53,6 +54,13 @@ public:
     std::size_t handlers() { return button() ? button()->handler_count(PointerEvent::Click) : 0; }
     int frame() { return clip()->current_frame(); }
     bool playing() { return clip()->playing(); }
+    // The song's video players on the clip's current frame.
+    std::vector<Instance*> players() {
+        std::vector<Instance*> found;
+        for (int i = 0; i < row_.video_players; ++i)
+            if (Instance* p = clip()->child(exercises::song_player(i))) found.push_back(p);
+        return found;
+    }
     bool click() { return driver_->click(row_.class_name + "/" + exercises::song_button); }
 
     // A sound that is still playing when the clip goes on.
@@ -163,11 +171,19 @@ TEST(SongClipRows, EveryClipHasItsLabelButtonPlayersAndSymbols) {
                 EXPECT_GE(hit.height, 64);
             }
             if (placed.kind == SymbolKind::Video) {
-                // Shown over the whole section, so it plays on while the clip rests on its stop frame.
+                // Shown from the frame after the label on, so it plays on while the clip rests on
+                // its stop frame and starts anew on each jump to the label.
+                EXPECT_EQ(p.name, exercises::song_player(players));
                 ++players;
-                EXPECT_EQ(p.first_frame, *label);
+                EXPECT_EQ(p.first_frame, *label + 1);
                 EXPECT_EQ(p.last_frame, song_stop_frame);
                 EXPECT_TRUE(videos.insert(placed.video.file).second) << "one song twice";
+                // Inside the clip's box with its bar, so that nothing spills onto the slide.
+                Box size = video_player_box(placed.video);
+                EXPECT_GE(p.transform.x, c.box.x);
+                EXPECT_GE(p.transform.y, c.box.y);
+                EXPECT_LE(p.transform.x + size.width, c.box.x + c.box.width);
+                EXPECT_LE(p.transform.y + size.height, c.box.y + c.box.height);
                 std::set<std::string> pool;  // the songs of the video pool
                 for (int song = 1; song <= 4; ++song) pool.insert(exercises::song_video(song));
                 EXPECT_TRUE(pool.count(placed.video.file)) << placed.video.file;
@@ -234,12 +250,22 @@ TEST(SongClips, IntroWaitsArmedThenEveryClickPlaysTheSongSection) {
         EXPECT_EQ(stage.frame(), song_stop_frame);
         EXPECT_FALSE(stage.playing());
 
-        // After the section, and again during it, a click starts the section over.
+        // After the section, and again during it, a click starts the section over, and with it
+        // the song's players.
         for (int replay = 0; replay < 3; ++replay) {
+            // Hidden here, a player kept in place would stay hidden.
+            std::vector<Instance*> players = stage.players();
+            EXPECT_EQ(players.size(), static_cast<std::size_t>(row.video_players));
+            for (Instance* p : players) p->set_visible(false);
             EXPECT_EQ(stage.click_silences(), silent_on(row, song));
             EXPECT_EQ(stage.frame(), song);
             EXPECT_TRUE(stage.playing());
-            stage.driver().tick(2);
+            EXPECT_TRUE(stage.players().empty());
+            stage.driver().tick(1);
+            std::vector<Instance*> again = stage.players();
+            EXPECT_EQ(again.size(), players.size());
+            for (Instance* p : again) EXPECT_TRUE(p->visible()) << "a player kept in place";
+            stage.driver().tick(1);
             EXPECT_EQ(stage.frame(), song + 2);
             EXPECT_EQ(stage.click_silences(), silent_on(row, song));
             EXPECT_EQ(stage.frame(), song);
