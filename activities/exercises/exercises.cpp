@@ -3,6 +3,8 @@
 #include "activities/exercises/exercise_slides.h"
 #include "activities/exercises/media_movies.h"
 #include "activities/exercises/self_play.h"
+#include "activities/exercises/song_clips.h"
+#include "activities/exercises/step_through.h"
 #include "activities/exercises/tracing_pads.h"
 
 namespace abc::exercises {
@@ -11,11 +13,13 @@ void register_exercises(BehaviourRegistry& registry) {
     register_media_movies(registry);
     register_tracing_pads(registry);
     register_self_play(registry);
+    register_song_clips(registry);
+    register_step_through(registry);
 }
 
 lessons::ActivityContribution lesson_contribution(const lessons::ActivityContribution& cards) {
     std::vector<ExerciseClip> clips;
-    for (auto* part : {&tracing_pads_clips, &self_play_clips})
+    for (auto* part : {&tracing_pads_clips, &self_play_clips, &song_clips_clips, &step_through_clips})
         for (ExerciseClip& clip : part()) clips.push_back(std::move(clip));
     return place_exercises(clips, cards);
 }
