@@ -32,9 +32,9 @@ Transform at(double x, double y, double scale = 1, double rotation = 0) {
     return t;
 }
 
-// A small butterfly drifts along the strip beneath the players, from the first frame of the run
-// to its stop frame (or the last frame), bobbing up and down on the way.
-std::vector<Keyframe> flyer_keys(int rest, int first, int last) {
+// A small butterfly rests at the left of the strip beneath the players until the run starts,
+// then drifts to the right by the stop frame (or the last frame), bobbing on the way.
+std::vector<Keyframe> flyer_keys(int first, int last) {
     const double y = player_height + border + (panel_height - player_height - border) / 2;
     std::vector<Keyframe> keys;
     auto key = [&keys](int frame, Transform t) {
@@ -43,7 +43,7 @@ std::vector<Keyframe> flyer_keys(int rest, int first, int last) {
     const double left = border + flyer_size / 2;
     const double right = panel_width - border - flyer_size / 2;
     key(1, at(left, y, 0.8, -10));
-    key(rest, at(left, y, 0.8, -10));
+    key(first, at(left, y, 0.8, -10));
     int span = last - first;
     if (span >= 4) {
         key(first + span / 4, at(left + (right - left) * 0.25, y - 10, 1.0, 10));
@@ -195,10 +195,10 @@ std::vector<Symbol> video_holder_symbols(const VideoHolderRow& row) {
     flyer.id = row.class_name + ".flyer";
     flyer.art = {look::glyph("🦋", -flyer_size / 2, -flyer_size / 2, flyer_size)};
     symbols.push_back(flyer);
-    const int rest = row.shape == Shape::Waiting ? 2 : 1;
+    const int run_start = row.shape == Shape::Waiting ? 2 : 1;
     const int last = row.stop_frame > 0 ? row.stop_frame : frames;
     Placement fly = look::place("", flyer.id, 1, frames, 0, 0, count + 1);
-    fly.keyframes = flyer_keys(rest, rest, last);
+    fly.keyframes = flyer_keys(run_start, last);
     fly.transform = fly.keyframes.front().transform;
     symbols.front().placements.push_back(fly);
     return symbols;
