@@ -6,6 +6,7 @@
 #include "activities/exercises/song_clips.h"
 #include "activities/exercises/step_through.h"
 #include "activities/exercises/tracing_pads.h"
+#include "activities/exercises/video_holders.h"
 
 namespace abc::exercises {
 
@@ -15,11 +16,15 @@ void register_exercises(BehaviourRegistry& registry) {
     register_self_play(registry);
     register_song_clips(registry);
     register_step_through(registry);
+    register_video_holders(registry);
 }
 
 lessons::ActivityContribution lesson_contribution(const lessons::ActivityContribution& cards) {
+    // The clips that sit directly on slides; the waiting video holders live inside the clips
+    // that start them.
     std::vector<ExerciseClip> clips;
-    for (auto* part : {&tracing_pads_clips, &self_play_clips, &song_clips_clips, &step_through_clips})
+    for (auto* part : {&video_holders_clips, &tracing_pads_clips, &step_through_clips, &song_clips_clips,
+                       &self_play_clips})
         for (ExerciseClip& clip : part()) clips.push_back(std::move(clip));
     return place_exercises(clips, cards);
 }
