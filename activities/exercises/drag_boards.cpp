@@ -12,17 +12,23 @@ namespace {
 using Kind = DragBoardKind;
 
 constexpr double board_width = 1100;
-constexpr double board_height = 460;
 constexpr double item_size = 150;  // pictures to drag, large for small hands
-constexpr double item_y = 30;
 constexpr double target_width = 200;
 constexpr double target_height = 160;
-constexpr double target_y = 270;
+constexpr double holder_scale = 0.4;  // answers and feedback that are video holders
+constexpr double holder_y = 20;
 constexpr int answer_frames = 12;
 constexpr int feedback_frames = 24;
 
 std::string answer_class(const DragBoardRow& row) { return row.class_name + "_answer"; }
 std::string feedback_class(const DragBoardRow& row) { return row.class_name + "_feedback"; }
+
+// Boards whose answers are video holders show them in a row of their own above the items, since
+// a holder's panel, waiting, would hide the word of its target.
+bool holder_answers(const DragBoardRow& row) { return !row.answer_holders.empty(); }
+double item_y(const DragBoardRow& row) { return holder_answers(row) ? 190 : 30; }
+double target_y(const DragBoardRow& row) { return holder_answers(row) ? 370 : 270; }
+double board_height(const DragBoardRow& row) { return target_y(row) + target_height + 30; }
 
 // The centre of slot i of n spread across the board.
 double slot_x(std::size_t i, std::size_t n) {
@@ -37,7 +43,7 @@ double target_x(std::size_t i, std::size_t n) { return slot_x((i + 1) % n, n) - 
 Point item_home(const DragBoardRow& row, std::size_t i) {
     std::size_t n = row.items.size();
     double x = row.kind == Kind::Sequential ? board_width / 2 : slot_x(i, n);
-    return {x - item_size / 2, item_y};
+    return {x - item_size / 2, item_y(row)};
 }
 
 DragStep step(int frame, std::vector<std::string> shown, std::vector<std::string> hidden) {
@@ -185,7 +191,7 @@ std::vector<Symbol> drag_board_symbols(const DragBoardRow& row) {
     board.id = board.class_name = row.class_name;
     board.frame_count = row.frames;
     board.labels = row.labels;
-    board.art = {look::rect(0, 0, board_width, board_height, look::lighter(look::grass, 0.6), 28,
+    board.art = {look::rect(0, 0, board_width, board_height(row), look::lighter(look::grass, 0.6), 28,
                             look::lighter(look::grass, 0.2), 4)};
     if (row.kind == Kind::Counted)
         board.art.push_back(look::on_frames(
@@ -208,7 +214,7 @@ std::vector<Symbol> drag_board_symbols(const DragBoardRow& row) {
             target.frame_count = answer_frames;
             target.art.push_back(look::on_frames(look::glyph("⭐", target_width - 56, 4, 48), 2, answer_frames));
         }
-        board.placements.push_back(look::place(row.targets[i], target.id, first, last, tx, target_y,
+        board.placements.push_back(look::place(row.targets[i], target.id, first, last, tx, target_y(row),
                                                10 + static_cast<int>(i)));
         parts.push_back(std::move(target));
 
@@ -225,15 +231,14 @@ std::vector<Symbol> drag_board_symbols(const DragBoardRow& row) {
                 for (Art& a : look::picture(word, 45, 8, 110)) shown.push_back(std::move(a));
                 shown.push_back(look::text(word, 0, 116, target_width, 40, 32, look::ink, true));
                 for (Art& a : shown) clip.art.push_back(look::on_frames(std::move(a), 2, answer_frames));
-                answer = look::place(row.answers[i], clip.id, first, last, tx, target_y, 20 + static_cast<int>(i));
+                answer = look::place(row.answers[i], clip.id, first, last, tx, target_y(row), 20 + static_cast<int>(i));
                 parts.push_back(std::move(clip));
             } else {
                 const Box holder = video_holder_box();
-                double scale = std::min(target_width / holder.width, target_height / holder.height);
                 answer = look::place(row.answers[i], row.answer_holders[i], first, last,
-                                     tx + (target_width - holder.width * scale) / 2, target_y,
+                                     tx + (target_width - holder.width * holder_scale) / 2, holder_y,
                                      20 + static_cast<int>(i));
-                answer.transform.scale_x = answer.transform.scale_y = scale;
+                answer.transform.scale_x = answer.transform.scale_y = holder_scale;
             }
             board.placements.push_back(answer);
         }
@@ -250,8 +255,9 @@ std::vector<Symbol> drag_board_symbols(const DragBoardRow& row) {
     }
 
     if (row.feedback) {
-        Placement happy = look::place("happy", row.happy_holder, first, last, 20, 40, 30);
-        happy.transform.scale_x = happy.transform.scale_y = 0.5;
+        // Beside the items' home, clear of the answers above and the targets below.
+        Placement happy = look::place("happy", row.happy_holder, first, last, 30, item_y(row), 30);
+        happy.transform.scale_x = happy.transform.scale_y = holder_scale;
         board.placements.push_back(happy);
         Symbol sad;
         sad.id = row.class_name + ".sad";
@@ -259,7 +265,7 @@ std::vector<Symbol> drag_board_symbols(const DragBoardRow& row) {
         sad.frame_count = feedback_frames;
         sad.art = {look::on_frames(look::glyph("🙁", 30, 0, 90), 2, feedback_frames),
                    look::on_frames(look::text("Try again", 0, 96, 150, 40, 30, look::ink, true), 2, feedback_frames)};
-        board.placements.push_back(look::place("sad", sad.id, first, last, board_width - 170, 60, 31));
+        board.placements.push_back(look::place("sad", sad.id, first, last, board_width - 190, item_y(row), 31));
         parts.push_back(std::move(sad));
     }
 
@@ -278,7 +284,7 @@ std::vector<Symbol> drag_board_symbols(const DragBoardRow& row) {
 std::vector<ExerciseClip> drag_boards_clips() {
     std::vector<ExerciseClip> clips;
     for (const DragBoardRow& row : drag_board_rows())
-        clips.push_back({row.movie, row.class_name, drag_board_symbols(row), {0, 0, board_width, board_height}, ""});
+        clips.push_back({row.movie, row.class_name, drag_board_symbols(row), {0, 0, board_width, board_height(row)}, ""});
     return clips;
 }
 

@@ -139,6 +139,9 @@ TEST(DragBoardRows, EveryBoardHasItsChildrenSymbolsAndLargeItems) {
             ASSERT_NE(stage.child("sad"), nullptr);
         }
     }
+    // Every board finds a slide in its lesson movie.
+    auto clips = exercises::drag_boards_clips();
+    EXPECT_EQ(exercises::place_exercises(clips, {}).placements.size(), clips.size());
     EXPECT_EQ(exercises::find_drag_board("Unit_7_4_6", "Symbol6_30"), nullptr);
 }
 
@@ -264,10 +267,13 @@ TEST(DragBoards, PlacedItemsAndStrayReleasesDoNothing) {
         Box target = stage.target(last)->stage_bounds();
         stage.driver().press_at({board.x + 6, board.y + 6});
         stage.driver().move_to(centre(item->stage_bounds()));
-        stage.driver().release_at(centre(target));
+        stage.driver().release_at(centre(item->stage_bounds()));
         EXPECT_DOUBLE_EQ(item->x(), home.x);
         EXPECT_TRUE(stage.behaviour()->drop().empty());
         EXPECT_TRUE(item->visible());
+        if (row.feedback) {
+            EXPECT_FALSE(played(stage.child("sad"))) << "a stray release judged a drop";
+        }
 
         stage.drop_on(last, last);
         ASSERT_FALSE(item->visible());
