@@ -229,6 +229,9 @@ std::vector<Symbol> quiz_symbols(const QuizRow& row) {
                                         answer_y + (answer_height - choice_size) / 2, choice_size))
                 quiz.art.push_back(look::on_frames(a, f, f));
         }
+        if (!row.holder.empty())
+            for (Art& a : look::picture(q.word, column_x + 90, player_y + 20, 200))
+                quiz.art.push_back(look::on_frames(a, f, f));
         if (row.buttons_proper) {
             // The picture of the question's word, and its one button beneath it.
             for (Art& a : look::picture(q.word, answer_x + 150, 20, 300)) quiz.art.push_back(look::on_frames(a, f, f));

@@ -166,9 +166,12 @@ TEST(QuizClips, FourQuestionQuizzesStayOnWrongAnswersAndMoveOnAfterTheHappyReact
                 EXPECT_TRUE(stage.child(sad)->playing());
                 EXPECT_EQ(stage.frame(), frame);
             }
-            // The handlers of frame 1 serve every question, attached once.
-            for (const char* b : {"btn_01", "btn_02", "btn_03"})
+            // The handlers of frame 1 serve every question, attached once; the clips used as
+            // buttons keep the ordinary pointer.
+            for (const char* b : {"btn_01", "btn_02", "btn_03"}) {
                 EXPECT_EQ(stage.child(b)->handler_count(PointerEvent::Click), 1u) << b;
+                EXPECT_FALSE(stage.child(b)->shows_hand()) << b;
+            }
 
             const ReactionRow* happy = reaction_on(*row, "happy_01", frame);
             ASSERT_NE(happy, nullptr);
@@ -188,6 +191,10 @@ TEST(QuizClips, FourQuestionQuizzesStayOnWrongAnswersAndMoveOnAfterTheHappyReact
                 EXPECT_EQ(clip->current_frame(), happy->end_frame);
                 EXPECT_FALSE(clip->playing());
                 EXPECT_EQ(k + 1, row->questions.size()) << "only the last question ends without a jump";
+                // Stopped at its end, it starts once more from frame 2 when clicked again.
+                ASSERT_TRUE(stage.click("btn_02"));
+                EXPECT_EQ(clip->current_frame(), 2);
+                EXPECT_TRUE(clip->playing());
             } else {
                 EXPECT_EQ(stage.frame(), happy->parent_target);
                 EXPECT_EQ(happy->parent_target, row->questions[k + 1].frame);
