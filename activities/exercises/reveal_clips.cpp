@@ -81,6 +81,8 @@ ArtList subject_art(Kind kind, const std::string& subject, double size) {
     }
     case Kind::Picture: {
         ArtList art = look::picture(subject, off + size * 0.1, off, size * 0.8);
+        // A word without a picture shows the word itself, large.
+        if (art.empty()) return {look::text(spoken(subject), 0, off, child_size, size, size * 0.3, look::lake, true)};
         art.push_back(look::text(spoken(subject), 0, off + size * 0.78, child_size, size * 0.22, size * 0.17,
                                  look::ink, true));
         return art;

@@ -4,85 +4,10 @@
 // clicked, the restart button sends the clip back to frame 1 to arm again; no sound is touched.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
-
-#include "activities/exercises/reveal_clips.h"
-#include "activities/exercises/video_holders.h"
-#include "lessons/slide_activities.h"
-#include "tests/support/test_movies.h"
+#include "tests/exercises/reveal_stage.h"
 
 namespace abc::test {
 namespace {
-
-using exercises::RevealPair;
-using exercises::RevealRow;
-using exercises::RevealVariant;
-
-// A lesson movie named like the row's, whose two-frame root shows the clip on frame 1 only and
-// stops on each frame; the clip, its children and any video holder bind through the real
-// registrations.
-class RevealStage {
-public:
-    explicit RevealStage(const RevealRow& row) : row_(row) {
-        Movie movie;
-        movie.name = row.movie;
-        movie.root = test::clip("stage root", 2, "stage root");
-        for (Symbol& s : exercises::reveal_symbols(row)) add_symbol(movie, std::move(s));
-        Placement p = place(row.class_name, row.class_name, 1, 1, lessons::activity_area.x, lessons::activity_area.y, 1);
-        Box box = exercises::reveal_box(row);
-        p.transform.scale_x = p.transform.scale_y =
-            std::min({1.0, lessons::activity_area.width / box.width, lessons::activity_area.height / box.height});
-        movie.root.placements = {p};
-        registry_.add(row.movie, "stage root", [](Instance& root) {
-            Instance* r = &root;
-            for (int f = 1; f <= root.total_frames(); ++f) root.set_frame_action(f, [r] { r->stop(); });
-            return std::make_unique<Script>();
-        });
-        exercises::register_reveal_clips(registry_);
-        exercises::register_video_holders(registry_);
-        write_movie(folder_, movie);
-        driver_ = std::make_unique<Driver>(folder_.path(), registry_);
-        std::string error;
-        EXPECT_TRUE(driver_->open(row.movie, &error)) << error;
-    }
-
-    Driver& driver() { return *driver_; }
-    Instance* root() { return driver_->stage().root(); }
-    Instance* clip() { return root() ? root()->child(row_.class_name) : nullptr; }
-    Instance* part(const std::string& name) { return clip() ? clip()->child(name) : nullptr; }
-    int child_frame(const RevealPair& pair) { return part(pair.child)->current_frame(); }
-    bool click(const std::string& button) { return driver_->click(row_.class_name + "/" + button); }
-
-    void arm() {
-        for (int guard = 0; guard < 200 && clip()->current_frame() != row_.arming_frame; ++guard) driver_->tick();
-        ASSERT_EQ(clip()->current_frame(), row_.arming_frame);
-    }
-    // Every child but `except` waits on frame 1.
-    void expect_waiting(const RevealPair* except = nullptr) {
-        for (const RevealPair& pair : row_.pairs) {
-            if (&pair == except) continue;
-            ASSERT_NE(part(pair.child), nullptr) << pair.child;
-            EXPECT_EQ(child_frame(pair), 1) << pair.child;
-            EXPECT_FALSE(part(pair.child)->playing()) << pair.child;
-        }
-    }
-    // Leaves the slide and enters it again: a new clip.
-    void reenter() {
-        root()->goto_and_stop(2);
-        driver_->tick();
-        ASSERT_EQ(clip(), nullptr);
-        root()->goto_and_stop(1);
-        driver_->tick();
-        ASSERT_NE(clip(), nullptr);
-    }
-
-private:
-    const RevealRow& row_;
-    TempFolder folder_;
-    BehaviourRegistry registry_;
-    std::unique_ptr<Driver> driver_;
-};
 
 const RevealRow& row_of(const std::string& movie, const std::string& class_name) {
     const RevealRow* row = exercises::find_reveal(exercises::reveal_rows(), movie, class_name);
@@ -92,140 +17,15 @@ const RevealRow& row_of(const std::string& movie, const std::string& class_name)
 
 TEST(RevealRows, EveryClipHasItsSymbolsButtonsAndChildren) {
     EXPECT_EQ(exercises::reveal_rows().size(), 20u);
-    std::map<std::string, std::set<std::string>> ids;  // symbol ids by movie
-    std::set<std::pair<std::string, std::string>> classes;
-    for (const exercises::ExerciseClip& c : exercises::reveal_clips_clips()) {
-        SCOPED_TRACE(c.movie + " " + c.class_name);
-        const RevealRow* row = exercises::find_reveal(exercises::reveal_rows(), c.movie, c.class_name);
-        ASSERT_NE(row, nullptr);
-        EXPECT_TRUE(classes.insert({c.movie, c.class_name}).second) << "two rows of one class";
-        ASSERT_FALSE(c.symbols.empty());
-        const Symbol& own = c.symbols.front();
-        EXPECT_EQ(own.id, c.class_name);
-        EXPECT_EQ(own.class_name, c.class_name);
-        EXPECT_GE(own.frame_count, row->arming_frame);
-        EXPECT_GT(c.box.width, 0);
-        for (const Symbol& s : c.symbols) EXPECT_TRUE(ids[c.movie].insert(s.id).second) << "symbol id used twice: " << s.id;
-
-        std::map<std::string, const Placement*> placed;
-        for (const Placement& p : own.placements) EXPECT_TRUE(placed.emplace(p.name, &p).second) << p.name;
-        auto symbol_of = [&](const std::string& name) -> const Symbol* {
-            auto it = placed.find(name);
-            if (it == placed.end()) return nullptr;
-            for (const Symbol& s : c.symbols)
-                if (s.id == it->second->symbol) return &s;
-            return nullptr;
-        };
-        std::vector<std::string> buttons = row->unarmed;
-        if (row->variant == RevealVariant::Restart) buttons.push_back(row->extra);
-        for (const RevealPair& pair : row->pairs) {
-            buttons.push_back(pair.button);
-            const Symbol* child = symbol_of(pair.child);
-            ASSERT_NE(child, nullptr) << pair.child;
-            EXPECT_GE(child->frame_count, pair.start) << pair.child;
-            EXPECT_FALSE(child->class_name.empty()) << pair.child << " has no timeline of its own";
-            if (!pair.holder.empty()) {
-                const exercises::VideoHolderRow* holder = exercises::find_video_holder(c.movie, pair.holder);
-                ASSERT_NE(holder, nullptr) << pair.holder;
-                EXPECT_EQ(holder->shape, exercises::HolderShape::Waiting);
-            }
-        }
-        // Buttons proper on every frame of the clip, large enough for small hands.
-        for (const std::string& name : buttons) {
-            const Symbol* button = symbol_of(name);
-            ASSERT_NE(button, nullptr) << name;
-            EXPECT_EQ(button->kind, SymbolKind::Button) << name;
-            EXPECT_EQ(placed[name]->first_frame, 1);
-            EXPECT_EQ(placed[name]->last_frame, own.frame_count);
-        }
-    }
+    expect_clip_symbols(exercises::reveal_rows(), exercises::reveal_clips_clips());
 }
 
-// Before the arming frame no button has a handler and clicks move nothing; from it on each
-// button plays its own child from its start frame and leaves every other child alone.
-TEST(RevealClips, EachButtonPlaysItsOwnChildOnceArmed) {
-    for (const RevealRow& row : exercises::reveal_rows()) {
-        SCOPED_TRACE(row.movie + " " + row.class_name);
-        RevealStage stage(row);
-        ASSERT_NE(stage.clip(), nullptr);
-        if (row.arming_frame > 1) {
-            for (const RevealPair& pair : row.pairs) {
-                EXPECT_EQ(stage.part(pair.button)->handler_count(PointerEvent::Click), 0u);
-                EXPECT_TRUE(stage.click(pair.button)) << pair.button;
-            }
-            stage.driver().tick(row.arming_frame - 2);
-            for (const RevealPair& pair : row.pairs) EXPECT_TRUE(stage.click(pair.button));
-            stage.expect_waiting();
-        }
-        stage.arm();
-        stage.driver().sound().clear();
-        for (const RevealPair& pair : row.pairs) {
-            SCOPED_TRACE(pair.button);
-            stage.expect_waiting(&pair);
-            EXPECT_EQ(stage.part(pair.button)->handler_count(PointerEvent::Click), 1u);
-            ASSERT_TRUE(stage.click(pair.button));
-            EXPECT_EQ(stage.child_frame(pair), pair.start);
-            EXPECT_TRUE(stage.part(pair.child)->playing());
-            EXPECT_EQ(stage.part(pair.button)->visible(), row.variant != RevealVariant::SelfHiding);
-            if (row.variant == RevealVariant::Hint) {
-                EXPECT_FALSE(stage.part(row.extra)->visible());
-            }
-            EXPECT_TRUE(stage.driver().sound().events().empty()) << "a reveal touched the sound";
-            // Sent back to waiting so that the next button is seen to start only its own child.
-            stage.part(pair.child)->goto_and_stop(1);
-        }
-        if (row.stops) {
-            EXPECT_EQ(stage.clip()->current_frame(), row.arming_frame);
-        }
-    }
-}
+TEST(RevealClips, EachButtonPlaysItsOwnChildOnceArmed) { expect_each_button_plays_its_own_child(exercises::reveal_rows()); }
 
-// Every click starts the child again from its start frame, whatever it is doing; two clicks in
-// one tick act as one; two children play side by side.
-TEST(RevealClips, RepeatedClicksStartTheChildAgain) {
-    for (const RevealRow& row : exercises::reveal_rows()) {
-        if (row.variant == RevealVariant::SelfHiding) continue;  // its buttons take one click
-        SCOPED_TRACE(row.movie + " " + row.class_name);
-        RevealStage stage(row);
-        stage.arm();
-        const RevealPair& pair = row.pairs.front();
-        ASSERT_TRUE(stage.click(pair.button));
-        stage.driver().tick(3);
-        EXPECT_EQ(stage.child_frame(pair), pair.start + 3);
-        ASSERT_TRUE(stage.click(pair.button));  // while it plays
-        EXPECT_EQ(stage.child_frame(pair), pair.start);
-        for (int guard = 0; guard < 300 && stage.part(pair.child)->playing(); ++guard) stage.driver().tick();
-        ASSERT_FALSE(stage.part(pair.child)->playing());
-        EXPECT_GT(stage.child_frame(pair), pair.start);
-        ASSERT_TRUE(stage.click(pair.button));  // after it stopped at its end
-        EXPECT_EQ(stage.child_frame(pair), pair.start);
-        EXPECT_TRUE(stage.part(pair.child)->playing());
-
-        ASSERT_TRUE(stage.click(pair.button));  // twice in one tick
-        ASSERT_TRUE(stage.click(pair.button));
-        stage.driver().tick();
-        EXPECT_EQ(stage.child_frame(pair), pair.start + 1);
-        if (row.pairs.size() > 1) {
-            const RevealPair& other = row.pairs.back();
-            ASSERT_TRUE(stage.click(other.button));
-            stage.driver().tick();
-            EXPECT_TRUE(stage.part(pair.child)->playing());
-            EXPECT_TRUE(stage.part(other.child)->playing());
-            EXPECT_EQ(stage.child_frame(pair), pair.start + 2);
-            EXPECT_EQ(stage.child_frame(other), other.start + 1);
-        }
-        // Passing the arming frame again attaches nothing new.
-        stage.driver().tick(5);
-        for (const RevealPair& p : row.pairs) EXPECT_EQ(stage.part(p.button)->handler_count(PointerEvent::Click), 1u);
-    }
-}
+TEST(RevealClips, RepeatedClicksStartTheChildAgain) { expect_repeated_clicks_start_again(exercises::reveal_rows()); }
 
 TEST(RevealClips, NamedChildrenAndStartFrames) {
-    struct Case {
-        std::string movie, class_name, button, child;
-        int start;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<RevealCase> cases = {
         {"Unit_16_1_3", "loader_1_25", "button_1", "standd", 2},
         {"Unit_7_4_6", "con_loader_3_38", "button_22", "big_a", 5},
         {"Unit_7_4_6", "con_loader_3_38", "button_21", "big_c", 5},
@@ -234,14 +34,7 @@ TEST(RevealClips, NamedChildrenAndStartFrames) {
         {"Unit_29_4_6", "a_e_all1aa_11", "button_14", "n_2", 2},
         {"Unit_29_4_6", "a_e_all1aa_11", "button_25", "y_end", 2},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.class_name + " " + c.button);
-        RevealStage stage(row_of(c.movie, c.class_name));
-        stage.arm();
-        ASSERT_TRUE(stage.click(c.button));
-        EXPECT_EQ(stage.part(c.child)->current_frame(), c.start);
-        EXPECT_TRUE(stage.part(c.child)->playing());
-    }
+    expect_cases(exercises::reveal_rows(), cases);
 }
 
 // The hint clip goes on the first click of an armed button and stays gone; placed buttons that no
