@@ -2,6 +2,7 @@
 
 #include "activities/exercises/exercise_slides.h"
 #include "activities/exercises/media_movies.h"
+#include "activities/exercises/quiz_clips.h"
 #include "activities/exercises/self_play.h"
 #include "activities/exercises/song_clips.h"
 #include "activities/exercises/step_through.h"
@@ -17,6 +18,7 @@ void register_exercises(BehaviourRegistry& registry) {
     register_song_clips(registry);
     register_step_through(registry);
     register_video_holders(registry);
+    register_quiz_clips(registry);
 }
 
 lessons::ActivityContribution lesson_contribution(const lessons::ActivityContribution& cards) {
@@ -24,7 +26,7 @@ lessons::ActivityContribution lesson_contribution(const lessons::ActivityContrib
     // that start them.
     std::vector<ExerciseClip> clips;
     for (auto* part : {&video_holders_clips, &tracing_pads_clips, &step_through_clips, &song_clips_clips,
-                       &self_play_clips})
+                       &self_play_clips, &quiz_clips_clips})
         for (ExerciseClip& clip : part()) clips.push_back(std::move(clip));
     return place_exercises(clips, cards);
 }
