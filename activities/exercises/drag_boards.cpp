@@ -4,6 +4,7 @@
 
 #include "activities/exercises/video_holders.h"
 #include "content/look/look.h"
+#include "platform/stage.h"
 
 namespace abc::exercises {
 
@@ -93,7 +94,8 @@ const DragBoardRow* find_drag_board(const std::string& movie, const std::string&
     return nullptr;
 }
 
-DragBoard::DragBoard(Instance& board, const DragBoardRow& row) : board_(board), row_(row) {
+DragBoard::DragBoard(Instance& board, const DragBoardRow& row)
+    : board_(board), row_(row), cell_(std::make_shared<DragBoard*>(this)) {
     board.set_frame_action(row.arming_frame, [this] { arm(); });
     if (row.kind == Kind::Counted) board.set_frame_action(row.arming_frame + 1, [this] { board_.stop(); });
     for (const DragStep& s : row.steps) {
@@ -102,6 +104,8 @@ DragBoard::DragBoard(Instance& board, const DragBoardRow& row) : board_(board), 
         board.set_frame_action(s.frame, [this, st] { show_step(*st); });
     }
 }
+
+DragBoard::~DragBoard() { *cell_ = nullptr; }
 
 void DragBoard::arm() {
     if (row_.kind == Kind::Counted) board_.stop();
@@ -118,7 +122,18 @@ void DragBoard::arm() {
         item->attach(PointerEvent::Press, {this, "drag"}, [this, n] { drag(n); });
         item->attach(PointerEvent::Release, {this, "item_release"}, [this, n] { release(n); });
     }
+    // A release that lands on something above the board (the navigator, another clip) reaches
+    // no item, and the dragged item would go on following the pointer: the stage's release,
+    // which comes after the item's own handlers, judges such a drop all the same.
+    std::shared_ptr<DragBoard*> cell = cell_;
+    board_.stage().add_stage_listener(StageEvent::Release, {cell.get(), "released_elsewhere"}, [cell](Point) {
+        if (DragBoard* board = *cell) board->released_elsewhere();
+    });
     if (row_.kind == Kind::Sequential) show_step(row_.steps.front());
+}
+
+void DragBoard::released_elsewhere() {
+    if (dragging_ && board_.on_display()) release(dragged_index_);
 }
 
 void DragBoard::show_step(const DragStep& step) {
@@ -134,6 +149,7 @@ void DragBoard::drag(std::size_t n) {
     if (!item) return;
     item->start_drag();
     dragging_ = item;
+    dragged_index_ = n;
     item->raise_to_top();
     match_to_target(item->name());
 }

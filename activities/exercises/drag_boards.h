@@ -7,6 +7,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ const DragBoardRow* find_drag_board(const std::string& movie, const std::string&
 class DragBoard : public Behaviour {
 public:
     DragBoard(Instance& board, const DragBoardRow& row);
+    ~DragBoard() override;
 
     int match_count() const { return matches_; }
     // The target chosen by the latest press on an item; empty before the first press.
@@ -71,6 +73,7 @@ private:
     void drag(std::size_t item);
     void match_to_target(const std::string& item_name);
     void release(std::size_t item);
+    void released_elsewhere();
     void play_child(const std::string& name);
 
     Instance& board_;
@@ -79,6 +82,8 @@ private:
     std::string drop_;
     int matches_ = 0;
     Instance* dragging_ = nullptr;  // the item that follows the pointer
+    std::size_t dragged_index_ = 0;
+    std::shared_ptr<DragBoard*> cell_;  // cleared when the board goes, for the stage listener
 };
 
 // The own answer clips, targets and feedback clips of the boards: each waits on frame 1 until

@@ -25,13 +25,19 @@ Point centre(const Box& b) { return {b.x + b.width / 2, b.y + b.height / 2}; }
 // stops on each frame; the board and its clips bind through the real registrations.
 class BoardStage {
 public:
-    explicit BoardStage(const DragBoardRow& row) : row_(row) {
+    // With a cover, a button proper lies above the board along the bottom of the stage, where
+    // the lessons keep their navigator.
+    explicit BoardStage(const DragBoardRow& row, bool cover = false) : row_(row) {
         Movie movie;
         movie.name = row.movie;
         movie.root = test::clip("stage root", 2, "stage root");
         for (Symbol& s : exercises::drag_board_symbols(row)) add_symbol(movie, std::move(s));
         movie.root.placements = {place(row.class_name, row.class_name, 1, 1, lessons::activity_area.x,
                                        lessons::activity_area.y, 1)};
+        if (cover) {
+            add_symbol(movie, test::button("cover", 1280, 80));
+            movie.root.placements.push_back(place("cover", "cover", 1, 2, 0, 640, 5));
+        }
         registry_.add(row.movie, "stage root", [](Instance& root) {
             Instance* r = &root;
             for (int f = 1; f <= root.total_frames(); ++f) root.set_frame_action(f, [r] { r->stop(); });
@@ -287,6 +293,32 @@ TEST(DragBoards, PlacedItemsAndStrayReleasesDoNothing) {
         EXPECT_FALSE(item->visible());
         EXPECT_EQ(answer->current_frame(), rested);
         EXPECT_FALSE(answer->playing());
+    }
+}
+
+// A release on something above the board still ends the drag: the item is judged like any other
+// drop and follows the pointer no further.
+TEST(DragBoards, AReleaseOnAControlAboveTheBoardEndsTheDrag) {
+    for (const DragBoardRow& row : exercises::drag_board_rows()) {
+        SCOPED_TRACE(row.movie + " " + row.class_name);
+        BoardStage stage(row, true);
+        stage.arm();
+        Instance* item = stage.item(0);
+        const Point home{item->x(), item->y()};
+        const Point over_cover{1130, 690};  // right of the first item's own target
+        stage.driver().press_at(centre(item->stage_bounds()));
+        stage.driver().move_to(over_cover);
+        ASSERT_NE(item->x(), home.x);
+        stage.driver().release_at(over_cover);
+        EXPECT_DOUBLE_EQ(item->x(), home.x);
+        EXPECT_DOUBLE_EQ(item->y(), home.y);
+        stage.driver().move_to({600, 300});
+        EXPECT_DOUBLE_EQ(item->x(), home.x) << "still following the pointer";
+        EXPECT_TRUE(item->visible());
+        // The next drag works as before.
+        stage.drop_on(0, 0);
+        EXPECT_FALSE(item->visible());
+        EXPECT_TRUE(played(stage.answer(0)));
     }
 }
 
