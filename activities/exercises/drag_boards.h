@@ -88,7 +88,7 @@ private:
 
 // The own answer clips, targets and feedback clips of the boards: each waits on frame 1 until
 // its board plays it on, then runs to its last frame (a feedback clip wraps back to frame 1 to
-// wait again). One class per board: "<board>_answer".
+// wait again). One class per board for each: "<board>_answer" and "<board>_feedback".
 class DragAnswer : public Behaviour {
 public:
     DragAnswer(Instance& clip, bool wraps);
