@@ -14,12 +14,7 @@ using Kind = RevealKind;
 using Variant = RevealVariant;
 
 constexpr double margin = 20;
-constexpr double band = 84;  // the top band: the hint clip and the restart button
-constexpr double cell_width = 170;
-constexpr double cell_height = 196;
-constexpr double child_size = 112;  // the child clip's square, above its button
-constexpr double button_width = 150;
-constexpr double button_height = 68;  // every button at least 64 px each way
+constexpr double band_height = 84;  // the top band: the hint clip and the restart button
 constexpr int run = 12;               // frames of a child's run after its start frame
 
 // Letter clips show the letter in both forms, "Aa"; `small_` and `big_` clips show one form.
@@ -41,14 +36,26 @@ std::vector<RevealPair> letter_buttons(const std::string& prefix, const std::vec
     return pairs;
 }
 
-int columns(const RevealRow& row) {
-    int n = static_cast<int>(row.pairs.size() + row.unarmed.size());
-    return n <= 6 ? n : 7;
-}
-int rows_of_cells(const RevealRow& row) {
-    int n = static_cast<int>(row.pairs.size() + row.unarmed.size());
-    int c = columns(row);
-    return (n + c - 1) / c;
+// The cells of a clip, each a child clip above its button, sized so that the clip fits the
+// lesson's activity area beside the video column (840 x 480) without shrinking: a large board
+// takes smaller cells, still with buttons of at least 64 px each way.
+struct Grid {
+    int columns;
+    int rows;
+    double child;  // the child clip's square
+    double button_width;
+    double button_height;
+    double cell_width;
+    double cell_height;
+    double band;  // above the cells: room for the hint clip or the restart button, if any
+};
+
+Grid grid_of(const RevealRow& row) {
+    const int n = static_cast<int>(row.pairs.size() + row.unarmed.size());
+    Grid g = n > 14 ? Grid{10, 0, 64, 72, 64, 80, 140, 0} : Grid{std::min(n, 7), 0, 96, 100, 68, 112, 180, 0};
+    g.rows = (n + g.columns - 1) / g.columns;
+    g.band = row.variant == RevealVariant::Hint || row.variant == RevealVariant::Restart ? band_height : margin;
+    return g;
 }
 
 std::string spoken(std::string word) {
@@ -63,12 +70,13 @@ int number_of(const std::string& word) {
     return it == words.end() ? 0 : static_cast<int>(it - words.begin()) + 1;
 }
 
-// What a child shows at its full size, inside (0, 0, child_size, child_size).
-ArtList subject_art(Kind kind, const std::string& subject, double size) {
-    const double off = (child_size - size) / 2;
+// What a child shows at `size`, centred inside (0, 0, box, box).
+ArtList subject_art(Kind kind, const std::string& subject, double size, double box) {
+    const double child_size = box;
+    const double off = (box - size) / 2;
     switch (kind) {
     case Kind::Letter:
-        return {look::text(subject, off, off, size, size, size * 0.7, look::berry, true)};
+        return {look::text(subject, off, off, size, size, size * (subject.size() > 1 ? 0.5 : 0.7), look::berry, true)};
     case Kind::Number: {
         int n = number_of(subject);
         ArtList art = {look::text(std::to_string(n), off, off, size, size * 0.7, size * 0.55, look::plum, true)};
@@ -98,30 +106,32 @@ Symbol child_symbol(const RevealRow& row, const RevealPair& pair, int index) {
     child.id = child.class_name = row.class_name + "." + pair.child;
     const int frames = reveal_child_frames(pair);
     child.frame_count = frames;
+    const double child_size = grid_of(row).child;
     const Color tint = look::lighter(look::accent(index), 0.6);
     child.art = {look::rect(0, 0, child_size, child_size, look::paper, 18, tint, 4),
-                 look::on_frames(look::text("?", 0, 0, child_size, child_size, 64, tint, true), 1, pair.start - 1)};
+                 look::on_frames(look::text("?", 0, 0, child_size, child_size, child_size * 0.55, tint, true), 1, pair.start - 1)};
     const int s = pair.start;
     auto add = [&child](ArtList art, int first, int last) {
         for (Art& a : art) child.art.push_back(look::on_frames(std::move(a), first, last));
     };
-    add(subject_art(row.kind, pair.subject, child_size * 0.45), s, s + 1);
-    add(subject_art(row.kind, pair.subject, child_size * 0.75), s + 2, s + 3);
-    add(subject_art(row.kind, pair.subject, child_size), s + 4, frames);
+    add(subject_art(row.kind, pair.subject, child_size * 0.45, child_size), s, s + 1);
+    add(subject_art(row.kind, pair.subject, child_size * 0.75, child_size), s + 2, s + 3);
+    add(subject_art(row.kind, pair.subject, child_size, child_size), s + 4, frames);
     return child;
 }
 
 Symbol button_symbol(const RevealRow& row, const std::string& button, const std::string& subject, int index) {
-    look::ButtonArt art{.width = button_width, .height = button_height, .color = look::accent(index)};
+    const Grid g = grid_of(row);
+    look::ButtonArt art{.width = g.button_width, .height = g.button_height, .color = look::accent(index)};
     if (row.kind == Kind::Picture) {
         std::string_view emoji = look::emoji_for(subject);
         if (!emoji.empty()) art.emoji = std::string(emoji);
         else art.label = spoken(subject);
-        art.emoji_size = 46;
-        art.label_size = 24;
+        art.emoji_size = g.button_height * 0.68;
+        art.label_size = g.button_height * 0.3;
     } else {
         art.label = row.kind == Kind::Number ? std::to_string(number_of(subject)) : subject;
-        art.label_size = 40;
+        art.label_size = std::min(g.button_height * 0.55, g.button_width * 0.28);
     }
     return look::button(row.class_name + "." + button, art);
 }
@@ -239,7 +249,8 @@ RevealChild::RevealChild(Instance& child) {
 }
 
 Box reveal_box(const RevealRow& row) {
-    return {0, 0, 2 * margin + columns(row) * cell_width, band + rows_of_cells(row) * cell_height + margin};
+    const Grid g = grid_of(row);
+    return {0, 0, 2 * margin + g.columns * g.cell_width, g.band + g.rows * g.cell_height + margin};
 }
 
 std::vector<Symbol> reveal_symbols(const RevealRow& row) {
@@ -256,10 +267,13 @@ std::vector<Symbol> reveal_symbols(const RevealRow& row) {
     std::vector<Placement> placed;
 
     // Each cell holds a child clip above its button; the never-armed buttons take the last cells.
-    const int cols = columns(row);
+    const Grid g = grid_of(row);
+    const double child_size = g.child;
+    const double button_width = g.button_width;
+    const double band = g.band;
     auto cell = [&](int k) {
-        return Point{margin + (k % cols) * cell_width + (cell_width - button_width) / 2,
-                     band + (k / cols) * cell_height};
+        return Point{margin + (k % g.columns) * g.cell_width + (g.cell_width - g.button_width) / 2,
+                     g.band + (k / g.columns) * g.cell_height};
     };
     int k = 0;
     for (const RevealPair& pair : row.pairs) {
@@ -302,7 +316,7 @@ std::vector<Symbol> reveal_symbols(const RevealRow& row) {
     }
     if (row.variant == Variant::Restart) {
         symbols.push_back(look::button(row.class_name + "." + row.extra, {.width = 120,
-                                                                           .height = button_height,
+                                                                           .height = g.button_height,
                                                                            .color = look::coral,
                                                                            .emoji = "🔄",
                                                                            .emoji_size = 44}));

@@ -102,7 +102,10 @@ inline void expect_clip_symbols(const std::vector<RevealRow>& rows, const std::v
         EXPECT_EQ(own.id, c.class_name);
         EXPECT_EQ(own.class_name, c.class_name);
         EXPECT_GE(own.frame_count, row->arming_frame);
+        // Alone on a slide, the clip fits the activity area beside the video column unshrunk.
         EXPECT_GT(c.box.width, 0);
+        EXPECT_LE(c.box.width, lessons::video_column.x - 20 - lessons::activity_area.x);
+        EXPECT_LE(c.box.height, lessons::activity_area.height);
         EXPECT_EQ(c.name, row->name);
         for (const Symbol& s : c.symbols) EXPECT_TRUE(ids[c.movie].insert(s.id).second) << "symbol id used twice: " << s.id;
 
@@ -134,6 +137,10 @@ inline void expect_clip_symbols(const std::vector<RevealRow>& rows, const std::v
             const Symbol* button = symbol_of(name);
             ASSERT_NE(button, nullptr) << name;
             EXPECT_EQ(button->kind, SymbolKind::Button) << name;
+            const ArtList& hit = button->looks.hit.empty() ? button->looks.up : button->looks.hit;
+            const Box b = bounds_of(hit, 1);
+            EXPECT_GE(b.width, 64) << name << " is too small for small hands";
+            EXPECT_GE(b.height, 64) << name << " is too small for small hands";
             EXPECT_EQ(placed[name]->first_frame, 1);
             EXPECT_EQ(placed[name]->last_frame, own.frame_count);
         }
