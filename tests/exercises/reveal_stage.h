@@ -12,6 +12,7 @@
 #include "activities/exercises/video_holders.h"
 #include "activities/exercises/word_reveals.h"
 #include "lessons/slide_activities.h"
+#include "lessons/slide_table.h"
 #include "tests/support/test_movies.h"
 
 namespace abc::test {
@@ -102,6 +103,7 @@ inline void expect_clip_symbols(const std::vector<RevealRow>& rows, const std::v
         EXPECT_EQ(own.id, c.class_name);
         EXPECT_EQ(own.class_name, c.class_name);
         EXPECT_GE(own.frame_count, row->arming_frame);
+        EXPECT_NE(lessons::slide_row(c.movie), nullptr) << "no lesson movie to hold it";
         // Alone on a slide, the clip fits the activity area beside the video column unshrunk.
         EXPECT_GT(c.box.width, 0);
         EXPECT_LE(c.box.width, lessons::video_column.x - 20 - lessons::activity_area.x);
