@@ -1,5 +1,6 @@
 #include "activities/exercises/exercises.h"
 
+#include "activities/exercises/drag_boards.h"
 #include "activities/exercises/exercise_slides.h"
 #include "activities/exercises/media_movies.h"
 #include "activities/exercises/quiz_clips.h"
@@ -19,6 +20,7 @@ void register_exercises(BehaviourRegistry& registry) {
     register_step_through(registry);
     register_video_holders(registry);
     register_quiz_clips(registry);
+    register_drag_boards(registry);
 }
 
 lessons::ActivityContribution lesson_contribution(const lessons::ActivityContribution& cards) {
@@ -26,7 +28,7 @@ lessons::ActivityContribution lesson_contribution(const lessons::ActivityContrib
     // that start them.
     std::vector<ExerciseClip> clips;
     for (auto* part : {&video_holders_clips, &tracing_pads_clips, &step_through_clips, &song_clips_clips,
-                       &self_play_clips, &quiz_clips_clips})
+                       &self_play_clips, &quiz_clips_clips, &drag_boards_clips})
         for (ExerciseClip& clip : part()) clips.push_back(std::move(clip));
     return place_exercises(clips, cards);
 }
