@@ -4,11 +4,13 @@
 #include "activities/exercises/exercise_slides.h"
 #include "activities/exercises/media_movies.h"
 #include "activities/exercises/quiz_clips.h"
+#include "activities/exercises/reveal_clips.h"
 #include "activities/exercises/self_play.h"
 #include "activities/exercises/song_clips.h"
 #include "activities/exercises/step_through.h"
 #include "activities/exercises/tracing_pads.h"
 #include "activities/exercises/video_holders.h"
+#include "activities/exercises/word_reveals.h"
 
 namespace abc::exercises {
 
@@ -21,6 +23,8 @@ void register_exercises(BehaviourRegistry& registry) {
     register_video_holders(registry);
     register_quiz_clips(registry);
     register_drag_boards(registry);
+    register_reveal_clips(registry);
+    register_word_reveals(registry);
 }
 
 lessons::ActivityContribution lesson_contribution(const lessons::ActivityContribution& cards) {
@@ -28,7 +32,8 @@ lessons::ActivityContribution lesson_contribution(const lessons::ActivityContrib
     // that start them.
     std::vector<ExerciseClip> clips;
     for (auto* part : {&video_holders_clips, &tracing_pads_clips, &step_through_clips, &song_clips_clips,
-                       &self_play_clips, &quiz_clips_clips, &drag_boards_clips})
+                       &self_play_clips, &quiz_clips_clips, &drag_boards_clips, &reveal_clips_clips,
+                       &word_reveals_clips})
         for (ExerciseClip& clip : part()) clips.push_back(std::move(clip));
     return place_exercises(clips, cards);
 }
