@@ -31,6 +31,13 @@ public:
     void add(const std::string& movie, const std::string& class_name) {
         add(movie, class_name, [](Instance& instance) { return std::make_unique<T>(instance); });
     }
+    // Registers `T` for one row of a table, keyed by the row's movie and class_name and
+    // constructed as T(Instance&, const Row&). Rows of the course's tables live for the run.
+    template <class T, class Row>
+    void add_row(const Row& row) {
+        const Row* kept = &row;
+        add(row.movie, row.class_name, [kept](Instance& instance) { return std::make_unique<T>(instance, *kept); });
+    }
     const BehaviourFactory* find(const std::string& movie, const std::string& class_name) const;
     std::size_t size() const { return factories_.size(); }
 

@@ -306,8 +306,7 @@ std::vector<ExerciseClip> drag_boards_clips() {
 
 void register_drag_boards(BehaviourRegistry& registry) {
     for (const DragBoardRow& row : drag_board_rows()) {
-        const DragBoardRow* r = &row;
-        registry.add(row.movie, row.class_name, [r](Instance& board) { return std::make_unique<DragBoard>(board, *r); });
+        registry.add_row<DragBoard>(row);
         registry.add(row.movie, answer_class(row), [](Instance& clip) { return std::make_unique<DragAnswer>(clip, false); });
         if (row.feedback)
             registry.add(row.movie, feedback_class(row),

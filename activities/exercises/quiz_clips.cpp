@@ -296,14 +296,8 @@ std::vector<ExerciseClip> quiz_clips_clips() {
 }
 
 void register_quiz_clips(BehaviourRegistry& registry) {
-    for (const QuizRow& row : quiz_rows()) {
-        const QuizRow* q = &row;
-        registry.add(row.movie, row.class_name, [q](Instance& quiz) { return std::make_unique<Quiz>(quiz, *q); });
-    }
-    for (const ReactionRow& row : reaction_rows()) {
-        const ReactionRow* r = &row;
-        registry.add(row.movie, row.class_name, [r](Instance& clip) { return std::make_unique<Reaction>(clip, *r); });
-    }
+    for (const QuizRow& row : quiz_rows()) registry.add_row<Quiz>(row);
+    for (const ReactionRow& row : reaction_rows()) registry.add_row<Reaction>(row);
 }
 
 }  // namespace abc::exercises

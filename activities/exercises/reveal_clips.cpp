@@ -334,8 +334,7 @@ std::vector<ExerciseClip> reveal_clips_of(const std::vector<RevealRow>& rows) {
 
 void register_reveals(BehaviourRegistry& registry, const std::vector<RevealRow>& rows) {
     for (const RevealRow& row : rows) {
-        const RevealRow* r = &row;
-        registry.add(row.movie, row.class_name, [r](Instance& clip) { return std::make_unique<RevealClip>(clip, *r); });
+        registry.add_row<RevealClip>(row);
         for (const RevealPair& pair : row.pairs)
             if (pair.holder.empty())
                 registry.add(row.movie, row.class_name + "." + pair.child,

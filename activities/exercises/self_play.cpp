@@ -171,10 +171,7 @@ std::vector<ExerciseClip> self_play_clips() {
 }
 
 void register_self_play(BehaviourRegistry& registry) {
-    for (const SelfPlayRow& row : self_play_rows()) {
-        const SelfPlayRow* r = &row;
-        registry.add(row.movie, row.class_name, [r](Instance& clip) { return std::make_unique<SelfPlay>(clip, *r); });
-    }
+    for (const SelfPlayRow& row : self_play_rows()) registry.add_row<SelfPlay>(row);
 }
 
 }  // namespace abc::exercises

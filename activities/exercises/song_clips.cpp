@@ -199,10 +199,7 @@ std::vector<ExerciseClip> song_clips_clips() {
 }
 
 void register_song_clips(BehaviourRegistry& registry) {
-    for (const SongClipRow& row : song_clip_rows()) {
-        const SongClipRow* r = &row;
-        registry.add(row.movie, row.class_name, [r](Instance& clip) { return std::make_unique<SongClip>(clip, *r); });
-    }
+    for (const SongClipRow& row : song_clip_rows()) registry.add_row<SongClip>(row);
 }
 
 }  // namespace abc::exercises

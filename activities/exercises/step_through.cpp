@@ -374,8 +374,7 @@ std::vector<ExerciseClip> step_through_clips() {
 
 void register_step_through(BehaviourRegistry& registry) {
     for (const StepThroughRow& row : step_through_rows()) {
-        const StepThroughRow* r = &row;
-        registry.add(row.movie, row.class_name, [r](Instance& clip) { return std::make_unique<StepThrough>(clip, *r); });
+        registry.add_row<StepThrough>(row);
         for (const StepButton& b : row.buttons)
             if (!b.then_child.empty()) registry.add<WaitingChild>(row.movie, child_id(row, b.then_child));
     }

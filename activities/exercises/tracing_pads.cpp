@@ -89,11 +89,7 @@ void TracingPad::onDrawStop() {
 }
 
 void register_tracing_pads(BehaviourRegistry& registry) {
-    for (const TracingPadRow& row : tracing_pad_rows()) {
-        const TracingPadRow* r = &row;
-        registry.add(row.movie, row.class_name,
-                     [r](Instance& pad) { return std::make_unique<TracingPad>(pad, *r); });
-    }
+    for (const TracingPadRow& row : tracing_pad_rows()) registry.add_row<TracingPad>(row);
 }
 
 // [SECTION] Layout

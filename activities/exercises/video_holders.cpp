@@ -220,10 +220,7 @@ std::vector<ExerciseClip> video_holders_clips() {
 }
 
 void register_video_holders(BehaviourRegistry& registry) {
-    for (const VideoHolderRow& row : video_holder_rows()) {
-        const VideoHolderRow* r = &row;
-        registry.add(row.movie, row.class_name, [r](Instance& holder) { return std::make_unique<VideoHolder>(holder, *r); });
-    }
+    for (const VideoHolderRow& row : video_holder_rows()) registry.add_row<VideoHolder>(row);
 }
 
 }  // namespace abc::exercises
