@@ -11,6 +11,7 @@
 #include "activities/exercises/video_holders.h"
 #include "lessons/slide_activities.h"
 #include "platform/stage.h"
+#include "tests/support/exercise_stage.h"
 #include "tests/support/test_movies.h"
 
 namespace abc::test {
@@ -21,35 +22,28 @@ using exercises::ReactionRow;
 using Kind = RecordingSound::Kind;
 using exercises::VideoHolderRow;
 
+// The recordings of a quiz's question words.
+std::vector<std::string> word_files(const QuizRow& row) {
+    std::vector<std::string> files;
+    for (const auto& q : row.questions) files.push_back("snd/" + q.word + ".mp3");
+    return files;
+}
+
 // A lesson movie named like the row's, whose two-frame root shows the quiz on frame 1 and stops
 // on each frame; the quiz and its reactions bind through the real registration.
-class QuizStage {
+class QuizStage : public ExerciseStage {
 public:
-    explicit QuizStage(const QuizRow& row, std::vector<Symbol> symbols = {}) : row_(row) {
-        if (symbols.empty()) symbols = exercises::quiz_symbols(row);
-        Movie movie;
-        movie.name = row.movie;
-        movie.root = test::clip("stage root", 2, "stage root");
-        for (Symbol& s : symbols) add_symbol(movie, std::move(s));
-        movie.root.placements = {place(row.class_name, row.class_name, 1, 1, lessons::activity_area.x,
-                                       lessons::activity_area.y, 1)};
-        registry_.add(row.movie, "stage root", [](Instance& root) {
-            Instance* r = &root;
-            for (int f = 1; f <= root.total_frames(); ++f) root.set_frame_action(f, [r] { r->stop(); });
-            return std::make_unique<Script>();
-        });
-        exercises::register_quiz_clips(registry_);
-        exercises::register_video_holders(registry_);
-        for (const auto& q : row.questions) folder_.write("snd/" + q.word + ".mp3", "sound");
-        write_movie(folder_, movie);
-        driver_ = std::make_unique<Driver>(folder_.path(), registry_);
-        std::string error;
-        EXPECT_TRUE(driver_->open(row.movie, &error)) << error;
-    }
+    explicit QuizStage(const QuizRow& row, std::vector<Symbol> symbols = {})
+        : ExerciseStage(row.movie, row.class_name, symbols.empty() ? exercises::quiz_symbols(row) : std::move(symbols),
+                        [](BehaviourRegistry& r) {
+                            exercises::register_quiz_clips(r);
+                            exercises::register_video_holders(r);
+                        },
+                        1.0, word_files(row)),
+          row_(row) {}
 
-    Driver& driver() { return *driver_; }
     RecordingSound& sound() { return driver_->sound(); }
-    Instance* quiz() { return driver_->stage().root() ? driver_->stage().root()->child(row_.class_name) : nullptr; }
+    Instance* quiz() { return clip(); }
     Instance* child(const std::string& name) { return quiz() ? quiz()->child(name) : nullptr; }
     int frame() { return quiz()->current_frame(); }
     bool click(const std::string& name) { return driver_->click(row_.class_name + "/" + name); }
@@ -60,9 +54,6 @@ public:
 
 private:
     const QuizRow& row_;
-    TempFolder folder_;
-    BehaviourRegistry registry_;
-    std::unique_ptr<Driver> driver_;
 };
 
 // The reaction row that the quiz shows under the name on the frame.

@@ -13,6 +13,7 @@
 #include "activities/exercises/word_reveals.h"
 #include "lessons/slide_activities.h"
 #include "lessons/slide_table.h"
+#include "tests/support/exercise_stage.h"
 #include "tests/support/test_movies.h"
 
 namespace abc::test {
@@ -21,38 +22,27 @@ using exercises::RevealPair;
 using exercises::RevealRow;
 using exercises::RevealVariant;
 
+// The clip's scale on the stage: its own size where it fits the activity area, else fitted.
+inline double reveal_scale(const RevealRow& row) {
+    Box box = exercises::reveal_box(row);
+    return std::min({1.0, lessons::activity_area.width / box.width, lessons::activity_area.height / box.height});
+}
+
 // A lesson movie named like the row's, whose two-frame root shows the clip on frame 1 only and
 // stops on each frame; the clip, its children and any video holder bind through the real
 // registrations.
-class RevealStage {
+class RevealStage : public ExerciseStage {
 public:
-    explicit RevealStage(const RevealRow& row) : row_(row) {
-        Movie movie;
-        movie.name = row.movie;
-        movie.root = test::clip("stage root", 2, "stage root");
-        for (Symbol& s : exercises::reveal_symbols(row)) add_symbol(movie, std::move(s));
-        Placement p = place(row.class_name, row.class_name, 1, 1, lessons::activity_area.x, lessons::activity_area.y, 1);
-        Box box = exercises::reveal_box(row);
-        p.transform.scale_x = p.transform.scale_y =
-            std::min({1.0, lessons::activity_area.width / box.width, lessons::activity_area.height / box.height});
-        movie.root.placements = {p};
-        registry_.add(row.movie, "stage root", [](Instance& root) {
-            Instance* r = &root;
-            for (int f = 1; f <= root.total_frames(); ++f) root.set_frame_action(f, [r] { r->stop(); });
-            return std::make_unique<Script>();
-        });
-        exercises::register_reveal_clips(registry_);
-        exercises::register_word_reveals(registry_);
-        exercises::register_video_holders(registry_);
-        write_movie(folder_, movie);
-        driver_ = std::make_unique<Driver>(folder_.path(), registry_);
-        std::string error;
-        EXPECT_TRUE(driver_->open(row.movie, &error)) << error;
-    }
+    explicit RevealStage(const RevealRow& row)
+        : ExerciseStage(row.movie, row.class_name, exercises::reveal_symbols(row),
+                        [](BehaviourRegistry& r) {
+                            exercises::register_reveal_clips(r);
+                            exercises::register_word_reveals(r);
+                            exercises::register_video_holders(r);
+                        },
+                        reveal_scale(row)),
+          row_(row) {}
 
-    Driver& driver() { return *driver_; }
-    Instance* root() { return driver_->stage().root(); }
-    Instance* clip() { return root() ? root()->child(row_.class_name) : nullptr; }
     Instance* part(const std::string& name) { return clip() ? clip()->child(name) : nullptr; }
     int child_frame(const RevealPair& pair) { return part(pair.child)->current_frame(); }
     bool click(const std::string& button) { return driver_->click(row_.class_name + "/" + button); }
@@ -82,9 +72,6 @@ public:
 
 private:
     const RevealRow& row_;
-    TempFolder folder_;
-    BehaviourRegistry registry_;
-    std::unique_ptr<Driver> driver_;
 };
 
 // The clips of a set of rows: one per row, their own symbol first, ids unique within each movie,

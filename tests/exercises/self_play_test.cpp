@@ -9,6 +9,7 @@
 #include "activities/exercises/self_play.h"
 #include "lessons/slide_activities.h"
 #include "platform/stage.h"
+#include "tests/support/exercise_stage.h"
 #include "tests/support/test_movies.h"
 
 namespace abc::test {
@@ -26,31 +27,13 @@ std::vector<const SelfPlayRow*> rows_of(SelfPlayShape shape) {
 
 // A lesson movie named like the row's, whose two-frame root shows the clip on frame 1 only and
 // stops on each frame; the clip binds through the real registration.
-class SelfPlayStage {
+class SelfPlayStage : public ExerciseStage {
 public:
-    explicit SelfPlayStage(const SelfPlayRow& row, std::vector<Symbol> symbols = {}) : row_(row) {
-        if (symbols.empty()) symbols = exercises::self_play_symbols(row);
-        Movie movie;
-        movie.name = row.movie;
-        movie.root = test::clip("stage root", 2, "stage root");
-        for (Symbol& s : symbols) add_symbol(movie, std::move(s));
-        movie.root.placements = {place(row.class_name, row.class_name, 1, 1, lessons::activity_area.x,
-                                       lessons::activity_area.y, 1)};
-        registry_.add(row.movie, "stage root", [](Instance& root) {
-            Instance* r = &root;
-            for (int f = 1; f <= root.total_frames(); ++f) root.set_frame_action(f, [r] { r->stop(); });
-            return std::make_unique<Script>();
-        });
-        exercises::register_self_play(registry_);
-        write_movie(folder_, movie);
-        driver_ = std::make_unique<Driver>(folder_.path(), registry_);
-        std::string error;
-        EXPECT_TRUE(driver_->open(row.movie, &error)) << error;
-    }
+    explicit SelfPlayStage(const SelfPlayRow& row, std::vector<Symbol> symbols = {})
+        : ExerciseStage(row.movie, row.class_name, symbols.empty() ? exercises::self_play_symbols(row) : std::move(symbols),
+                        exercises::register_self_play),
+          row_(row) {}
 
-    Driver& driver() { return *driver_; }
-    Instance* root() { return driver_->stage().root(); }
-    Instance* clip() { return root() ? root()->child(row_.class_name) : nullptr; }
     Instance* button() { return clip() ? clip()->child(row_.button) : nullptr; }
     std::size_t handlers() { return button() ? button()->handler_count(PointerEvent::Click) : 0; }
     int frame() { return clip()->current_frame(); }
@@ -76,9 +59,6 @@ public:
 
 private:
     const SelfPlayRow& row_;
-    TempFolder folder_;
-    BehaviourRegistry registry_;
-    std::unique_ptr<Driver> driver_;
 };
 
 // Frames shown on one run: each the next of the one before, from the start frame to the stop frame.

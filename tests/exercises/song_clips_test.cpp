@@ -11,6 +11,7 @@
 #include "lessons/slide_activities.h"
 #include "platform/stage.h"
 #include "platform/video.h"
+#include "tests/support/exercise_stage.h"
 #include "tests/support/test_movies.h"
 
 namespace abc::test {
@@ -23,33 +24,14 @@ using Kind = RecordingSound::Kind;
 
 // A lesson movie named like the row's, whose two-frame root shows the clip on frame 1 only and
 // stops on each frame; the clip binds through the real registration.
-class SongStage {
+class SongStage : public ExerciseStage {
 public:
-    explicit SongStage(const SongClipRow& row, std::vector<Symbol> symbols = {}) : row_(row) {
-        if (symbols.empty()) symbols = exercises::song_clip_symbols(row);
-        Movie movie;
-        movie.name = row.movie;
-        movie.root = test::clip("stage root", 2, "stage root");
-        for (Symbol& s : symbols) add_symbol(movie, std::move(s));
-        movie.root.placements = {place(row.class_name, row.class_name, 1, 1, lessons::activity_area.x,
-                                       lessons::activity_area.y, 1)};
-        registry_.add(row.movie, "stage root", [](Instance& root) {
-            Instance* r = &root;
-            for (int f = 1; f <= root.total_frames(); ++f) root.set_frame_action(f, [r] { r->stop(); });
-            return std::make_unique<Script>();
-        });
-        exercises::register_song_clips(registry_);
-        write_movie(folder_, movie);
-        folder_.write("snd/hen.mp3", "sound");
-        driver_ = std::make_unique<Driver>(folder_.path(), registry_);
-        std::string error;
-        EXPECT_TRUE(driver_->open(row.movie, &error)) << error;
-    }
+    explicit SongStage(const SongClipRow& row, std::vector<Symbol> symbols = {})
+        : ExerciseStage(row.movie, row.class_name, symbols.empty() ? exercises::song_clip_symbols(row) : std::move(symbols),
+                        exercises::register_song_clips, 1.0, {"snd/hen.mp3"}),
+          row_(row) {}
 
-    Driver& driver() { return *driver_; }
     RecordingSound& sound() { return driver_->sound(); }
-    Instance* root() { return driver_->stage().root(); }
-    Instance* clip() { return root() ? root()->child(row_.class_name) : nullptr; }
     Instance* button() { return clip() ? clip()->child(exercises::song_button) : nullptr; }
     std::size_t handlers() { return button() ? button()->handler_count(PointerEvent::Click) : 0; }
     int frame() { return clip()->current_frame(); }
@@ -96,9 +78,6 @@ public:
 
 private:
     const SongClipRow& row_;
-    TempFolder folder_;
-    BehaviourRegistry registry_;
-    std::unique_ptr<Driver> driver_;
 };
 
 bool silent_on(const SongClipRow& row, int frame) {

@@ -10,6 +10,7 @@
 #include "activities/exercises/step_through.h"
 #include "lessons/slide_activities.h"
 #include "platform/stage.h"
+#include "tests/support/exercise_stage.h"
 #include "tests/support/test_movies.h"
 
 namespace abc::test {
@@ -35,30 +36,12 @@ std::vector<const StepThroughRow*> rows_of(StepKind kind) {
 
 // A lesson movie named like the row's, whose two-frame root shows the clip on frame 1 only and
 // stops on each frame; the clip binds through the real registration.
-class StepStage {
+class StepStage : public ExerciseStage {
 public:
-    explicit StepStage(const StepThroughRow& row) : row_(row) {
-        Movie movie;
-        movie.name = row.movie;
-        movie.root = test::clip("stage root", 2, "stage root");
-        for (Symbol& s : exercises::step_through_symbols(row)) add_symbol(movie, std::move(s));
-        movie.root.placements = {place(row.class_name, row.class_name, 1, 1, lessons::activity_area.x,
-                                       lessons::activity_area.y, 1)};
-        registry_.add(row.movie, "stage root", [](Instance& root) {
-            Instance* r = &root;
-            for (int f = 1; f <= root.total_frames(); ++f) root.set_frame_action(f, [r] { r->stop(); });
-            return std::make_unique<Script>();
-        });
-        exercises::register_step_through(registry_);
-        write_movie(folder_, movie);
-        driver_ = std::make_unique<Driver>(folder_.path(), registry_);
-        std::string error;
-        EXPECT_TRUE(driver_->open(row.movie, &error)) << error;
-    }
+    explicit StepStage(const StepThroughRow& row)
+        : ExerciseStage(row.movie, row.class_name, exercises::step_through_symbols(row), exercises::register_step_through),
+          row_(row) {}
 
-    Driver& driver() { return *driver_; }
-    Instance* root() { return driver_->stage().root(); }
-    Instance* clip() { return root() ? root()->child(row_.class_name) : nullptr; }
     Instance* part(const std::string& name) { return clip() ? clip()->child(name) : nullptr; }
     int frame() { return clip()->current_frame(); }
     bool playing() { return clip()->playing(); }
@@ -98,9 +81,6 @@ public:
 
 private:
     const StepThroughRow& row_;
-    TempFolder folder_;
-    BehaviourRegistry registry_;
-    std::unique_ptr<Driver> driver_;
 };
 
 const Symbol* symbol_of(const exercises::ExerciseClip& c, const std::string& id) {
