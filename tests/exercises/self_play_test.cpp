@@ -61,17 +61,6 @@ private:
     const SelfPlayRow& row_;
 };
 
-// Frames shown on one run: each the next of the one before, from the start frame to the stop frame.
-void expect_run(const std::vector<int>& frames, int start, int stop) {
-    ASSERT_FALSE(frames.empty());
-    EXPECT_EQ(frames.back(), stop);
-    int previous = start;
-    for (int f : frames) {
-        EXPECT_EQ(f, previous + 1) << "a jump inside the run";
-        previous = f;
-    }
-}
-
 TEST(SelfPlayRows, EveryClipHasItsShapeButtonAndSymbols) {
     EXPECT_EQ(rows_of(SelfPlayShape::Waiting).size(), 15u);
     EXPECT_EQ(rows_of(SelfPlayShape::Replay).size(), 3u);

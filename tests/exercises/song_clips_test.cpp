@@ -92,17 +92,6 @@ std::set<int> silences_between(const SongClipRow& row, int from, int to) {
     return frames;
 }
 
-// Frames shown on one run: each the next of the one before, from `start` to `stop`.
-void expect_run(const std::vector<int>& frames, int start, int stop) {
-    ASSERT_FALSE(frames.empty());
-    EXPECT_EQ(frames.back(), stop);
-    int previous = start;
-    for (int f : frames) {
-        EXPECT_EQ(f, previous + 1) << "a jump inside the run";
-        previous = f;
-    }
-}
-
 TEST(SongClipRows, EveryClipHasItsLabelButtonPlayersAndSymbols) {
     const auto& rows = exercises::song_clip_rows();
     EXPECT_EQ(rows.size(), 8u);

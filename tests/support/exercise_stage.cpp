@@ -6,6 +6,16 @@
 
 namespace abc::test {
 
+void expect_run(const std::vector<int>& frames, int start, int stop) {
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.back(), stop);
+    int previous = start;
+    for (int f : frames) {
+        EXPECT_EQ(f, previous + 1) << "a jump inside the run";
+        previous = f;
+    }
+}
+
 ExerciseStage::ExerciseStage(const std::string& movie_name, const std::string& class_name, std::vector<Symbol> symbols,
                              const std::function<void(BehaviourRegistry&)>& registrations, double scale,
                              const std::vector<std::string>& files)

@@ -12,6 +12,10 @@
 
 namespace abc::test {
 
+// The frames a clip showed on one run: each the next of the one before, from the frame after
+// `start` to `stop`.
+void expect_run(const std::vector<int>& frames, int start, int stop);
+
 class ExerciseStage {
 public:
     // `files` are written into the application folder (with some content) before the movie opens.
