@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "content/course.h"
+#include "app/course.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/video_soundtrack.h"
 #include "platform/sdl/window.h"

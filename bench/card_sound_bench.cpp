@@ -10,7 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "content/course.h"
+#include "app/course.h"
 #include "platform/movie_loader.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/stage.h"

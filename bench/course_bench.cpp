@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "content/course.h"
+#include "app/course.h"
 #include "platform/driver.h"
 #include "platform/movie_loader.h"
 #include "shell/shell.h"

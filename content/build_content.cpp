@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "content/course.h"
+#include "app/course.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "content/course.h"
+#include "app/course.h"
 #include "platform/driver.h"
 #include "platform/video_player.h"
 

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/look/look.h"
+#include "look/look.h"
 #include "lessons/lesson_content.h"
 #include "lessons/lessons.h"
 #include "lessons/slide_player.h"

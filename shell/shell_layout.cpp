@@ -7,7 +7,7 @@
 // "in_go" on frame 1, so that `in_start` brings the intro back.
 #include <map>
 
-#include "content/look/look.h"
+#include "look/look.h"
 #include "shell/loader_clip.h"
 #include "shell/shell.h"
 #include "shell/shell_screens.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "activities/exercises/video_holders.h"
-#include "content/look/look.h"
+#include "look/look.h"
 #include "platform/stage.h"
 
 namespace abc::exercises {

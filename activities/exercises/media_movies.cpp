@@ -1,6 +1,6 @@
 #include "activities/exercises/media_movies.h"
 
-#include "content/look/look.h"
+#include "look/look.h"
 #include "platform/instance.h"
 
 namespace abc::exercises {

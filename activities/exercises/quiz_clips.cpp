@@ -4,7 +4,7 @@
 #include <set>
 
 #include "activities/exercises/video_holders.h"
-#include "content/look/look.h"
+#include "look/look.h"
 #include "platform/stage.h"
 
 namespace abc::exercises {

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "activities/exercises/video_holders.h"
-#include "content/look/look.h"
+#include "look/look.h"
 
 namespace abc::exercises {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "content/look/look.h"
+#include "look/look.h"
 
 namespace abc::exercises {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/look/look.h"
+#include "look/look.h"
 
 namespace abc::exercises {
 

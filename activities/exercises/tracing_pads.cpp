@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "content/look/look.h"
+#include "look/look.h"
 #include "lessons/lesson_content.h"
 #include "platform/stage.h"
 

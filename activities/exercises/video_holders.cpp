@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "content/look/look.h"
+#include "look/look.h"
 #include "platform/stage.h"
 
 namespace abc::exercises {

@@ -8,7 +8,7 @@
 
 #include "activities/sound_cards/card_table.h"
 #include "activities/sound_cards/sound_resources.h"
-#include "content/look/look.h"
+#include "look/look.h"
 #include "platform/video.h"
 
 namespace abc::sound_cards {

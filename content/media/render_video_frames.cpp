@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/look/look.h"
+#include "look/look.h"
 #include "platform/driver.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "activities/exercises/exercises.h"
 #include "activities/sound_cards/sound_cards.h"
-#include "content/course.h"
+#include "app/course.h"
 #include "lessons/slide_table.h"
 #include "tests/support/test_movies.h"
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <set>
 
-#include "content/course.h"
+#include "app/course.h"
 #include "lessons/lesson_content.h"
 #include "lessons/lessons.h"
 #include "lessons/slide_table.h"

@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "content/course.h"
+#include "app/course.h"
 #include "tests/support/test_movies.h"
 
 namespace abc::test {

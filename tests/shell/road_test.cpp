@@ -2,7 +2,7 @@
 // slide, a card that speaks, and back to the unit page.
 #include <gtest/gtest.h>
 
-#include "content/course.h"
+#include "app/course.h"
 #include "lessons/slide_player.h"
 #include "tests/support/test_movies.h"
 

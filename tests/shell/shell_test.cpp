@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "content/course.h"
+#include "app/course.h"
 #include "shell/loader_clip.h"
 #include "shell/unit_table.h"
 #include "tests/support/test_movies.h"

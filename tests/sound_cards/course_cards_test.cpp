@@ -12,7 +12,7 @@
 #include "activities/sound_cards/card_plan.h"
 #include "activities/sound_cards/card_table.h"
 #include "activities/sound_cards/sound_resources.h"
-#include "content/course.h"
+#include "app/course.h"
 #include "platform/driver.h"
 
 namespace abc::test {

@@ -1,4 +1,4 @@
-#include "content/course.h"
+#include "app/course.h"
 
 #include "activities/exercises/exercises.h"
 #include "activities/exercises/media_movies.h"

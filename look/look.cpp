@@ -1,4 +1,4 @@
-#include "content/look/look.h"
+#include "look/look.h"
 
 #include <algorithm>
 #include <array>
