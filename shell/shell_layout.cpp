@@ -156,10 +156,12 @@ Movie main_movie() {
         placements.push_back(look::place(std::move(name), std::move(symbol), first, last, x, y, depth));
     };
 
-    // Intro screen: the intro animation in its loader clip and the skip button.
+    // Intro screen: the intro animation in its loader clip and the skip button. Skip sits where
+    // the unit menu shows only the logo, so that a second click of a double click on it lands
+    // on nothing armed rather than on a unit button or `in_start`.
     add(movie, button("skip", {230, 110, grass, "Skip", 40, "⏩", 56}));
     put("", "loader_101_4", intro_frame, intro_frame, 320, 140, loader_depth);
-    put("skip", "skip", intro_frame, intro_frame, 1010, 580, screen_button_depth);
+    put("skip", "skip", intro_frame, intro_frame, 20, 14, screen_button_depth);
 
     // Unit menu: the logo, `in_start` and the 30 unit buttons, one instance each from frame 5
     // through every unit's screens, where the screens keep them hidden.

@@ -123,6 +123,28 @@ TEST_F(ShellTest, SkipOpensTheUnitMenu) {
     EXPECT_TRUE(app->click("skip"));
 }
 
+TEST_F(ShellTest, ADoubleClickOnSkipShowsTheUnitMenuAndOpensNoUnit) {
+    // The second click of a double click comes a few ticks after the first, before or after
+    // the menu has armed its buttons.
+    for (int ticks_between : {0, 1, 2, 3, 5, 8, 12}) {
+        SCOPED_TRACE("ticks between the clicks: " + n(ticks_between));
+        start();
+        Box skip = root().child("skip")->stage_bounds();
+        auto spot = app->reachable_point("skip");
+        ASSERT_TRUE(spot);
+        app->click_at(*spot);
+        app->tick(ticks_between);
+        app->click_at(*spot);
+        app->tick(8);
+        EXPECT_EQ(root().current_frame(), 10);
+        EXPECT_TRUE(shown(unit_button(30)));
+        // Nowhere on the spot Skip took does the menu have a control.
+        for (double x = skip.x; x < skip.x + skip.width; x += 8)
+            for (double y = skip.y; y < skip.y + skip.height; y += 8)
+                EXPECT_EQ(app->stage().hit_control({x, y}), nullptr) << x << "," << y;
+    }
+}
+
 TEST_F(ShellTest, EveryUnitButtonOpensItsPageAndItsHomeButtonLeadsBack) {
     start();
     go("skip");
