@@ -8,7 +8,8 @@
 #include <map>
 #include <set>
 
-#include "activities/exercises/video_holders.h"
+#include "activities/exercises/video_holders/holder_layout.h"
+#include "activities/exercises/video_holders/video_holders.h"
 #include "platform/stage.h"
 #include "tests/support/test_movies.h"
 
@@ -157,7 +158,7 @@ TEST(VideoHolderRows, EveryHolderHasItsShapePlayersAndSymbols) {
     EXPECT_EQ(rows_of(HolderShape::Plain).size(), 8u);
     EXPECT_EQ(rows_of(HolderShape::ParentJump).size(), 1u);
 
-    const std::filesystem::path pool = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content/media";
+    const std::filesystem::path pool = std::filesystem::path(ABC_TEST_DATA).parent_path().parent_path() / "content/media";
     const std::map<std::string, std::size_t> several = {{"Symbol5copy_14", 2}, {"_11a_25", 2}, {"all_1_52", 5}};
     std::map<std::string, std::set<std::string>> ids;  // symbol ids by movie
     std::set<std::pair<std::string, std::string>> classes;
@@ -198,7 +199,7 @@ TEST(VideoHolderRows, EveryHolderHasItsShapePlayersAndSymbols) {
 
     // Only the holders that start by themselves sit on slides.
     std::size_t placed = 0;
-    for (const exercises::ExerciseClip& c : exercises::video_holders_clips()) {
+    for (const exercises::ExerciseClip& c : exercises::video_holders()) {
         const VideoHolderRow* row = exercises::find_video_holder(c.movie, c.class_name);
         ASSERT_NE(row, nullptr) << c.class_name;
         EXPECT_TRUE(row->shape == HolderShape::PlayThrough || row->shape == HolderShape::Plain) << c.class_name;
