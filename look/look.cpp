@@ -214,4 +214,14 @@ Placement place(const std::string& name, const std::string& symbol, int first, i
     return p;
 }
 
+Transform pose(const Pose& pose) {
+    Transform t;
+    t.x = pose.x;
+    t.y = pose.y;
+    t.scale_x = t.scale_y = pose.scale;
+    t.rotation = pose.rotation;
+    t.alpha = pose.alpha;
+    return t;
+}
+
 }  // namespace abc::look

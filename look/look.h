@@ -66,4 +66,15 @@ void add(Movie& movie, Symbol symbol);
 Placement place(const std::string& name, const std::string& symbol, int first, int last, double x, double y,
                 int depth);
 
+// Where a placement or a tween key stands, every field named: a uniform scale, a rotation in
+// degrees clockwise and an opacity.
+struct Pose {
+    double x = 0;
+    double y = 0;
+    double scale = 1;
+    double rotation = 0;
+    double alpha = 1;
+};
+Transform pose(const Pose& pose);
+
 }  // namespace abc::look

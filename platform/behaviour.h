@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace abc {
 
@@ -44,5 +45,14 @@ public:
 private:
     std::map<std::pair<std::string, std::string>, BehaviourFactory, std::less<>> factories_;
 };
+
+// The row of a table keyed by (movie, class), as every table of the course is; nullptr when the
+// table has none.
+template <class Row>
+const Row* find_row(const std::vector<Row>& rows, const std::string& movie, const std::string& class_name) {
+    for (const Row& row : rows)
+        if (row.movie == movie && row.class_name == class_name) return &row;
+    return nullptr;
+}
 
 }  // namespace abc

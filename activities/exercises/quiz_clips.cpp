@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "activities/exercises/video_holders.h"
+#include "activities/exercises/video_holders/holder_layout.h"
 #include "look/look.h"
 #include "platform/stage.h"
 

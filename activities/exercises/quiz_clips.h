@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/exercises/exercise_slides.h"
+#include "activities/exercises/shared/exercise_slides.h"
 #include "activities/sound_cards/card_mechanism.h"
 #include "platform/behaviour.h"
 #include "platform/instance.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "activities/exercises/video_holders.h"
+#include "activities/exercises/video_holders/holder_layout.h"
 #include "look/look.h"
 
 namespace abc::exercises {

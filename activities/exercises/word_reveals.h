@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "activities/exercises/exercise_slides.h"
+#include "activities/exercises/shared/exercise_slides.h"
 #include "activities/exercises/reveal_clips.h"
 #include "platform/behaviour.h"
 

@@ -7,7 +7,8 @@
 #include <set>
 
 #include "activities/exercises/drag_boards.h"
-#include "activities/exercises/video_holders.h"
+#include "activities/exercises/video_holders/holder_layout.h"
+#include "activities/exercises/video_holders/video_holders.h"
 #include "lessons/slide_activities.h"
 #include "platform/stage.h"
 #include "tests/support/test_movies.h"

@@ -2,7 +2,7 @@
 // slides last, and share a slide in columns when they must.
 #include <gtest/gtest.h>
 
-#include "activities/exercises/exercise_slides.h"
+#include "activities/exercises/shared/exercise_slides.h"
 #include "lessons/slide_table.h"
 
 namespace abc::test {

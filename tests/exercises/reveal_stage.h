@@ -9,7 +9,8 @@
 #include <set>
 
 #include "activities/exercises/reveal_clips.h"
-#include "activities/exercises/video_holders.h"
+#include "activities/exercises/video_holders/holder_layout.h"
+#include "activities/exercises/video_holders/video_holders.h"
 #include "activities/exercises/word_reveals.h"
 #include "lessons/slide_activities.h"
 #include "lessons/slide_table.h"

@@ -1,4 +1,4 @@
-#include "activities/exercises/exercise_slides.h"
+#include "activities/exercises/shared/exercise_slides.h"
 
 #include <algorithm>
 #include <map>
