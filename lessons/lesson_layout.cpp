@@ -343,7 +343,7 @@ Face free_form_face(const SlideRow& row, const LessonContent& c, int slide, doub
     f.heading = c.heading;
     if (slide == 0) {
         const double size = c.letters.empty() ? 240 : 190;
-        for (const Art& a : picture(c.title_picture, (content_left + right - size) / 2, content_top, size))
+        for (const Art& a : picture(c.picture, (content_left + right - size) / 2, content_top, size))
             f.art.push_back(a);
         if (!c.letters.empty())
             f.art.push_back(text(spaced(c.letters), content_left, 350, right - content_left, 110,

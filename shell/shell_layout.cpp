@@ -5,8 +5,7 @@
 // Labels sit on the screen frames themselves, so a click reaches its screen at once: "u_<u>"
 // and "u_<u>_p_<p>" on their screen frames, "start" on frame 5 (the unit menu's opening) and
 // "in_go" on frame 1, so that `in_start` brings the intro back.
-#include <map>
-
+#include "catalogue/catalogue.h"
 #include "look/look.h"
 #include "shell/loader_clip.h"
 #include "shell/shell.h"
@@ -21,24 +20,11 @@ using namespace abc::look;
 
 std::string n(int value) { return std::to_string(value); }
 
-struct UnitTopic {
-    const char* letters;  // "" for units that teach no letter
-    const char* picture_1_3;
-    const char* picture_4_6;
-};
-
-// Unit 1 opens the course with butterflies, 7, 19 and 24 revise, 13 names the body, 30 says
-// goodbye; the others teach their letters.
-const std::map<int, UnitTopic> topics = {
-    {1, {"", "🦋", "🏫"}},      {2, {"Aa", "🌼", "🍎"}},    {3, {"Bb", "🌼", "⚽"}},    {4, {"Cc", "🌼", "🐈"}},
-    {5, {"Dd", "🏫", "🦆"}},    {6, {"Ee", "🌼", "🥚"}},    {7, {"", "⭐", "⭐"}},      {8, {"Ff", "🌼", "🐟"}},
-    {9, {"Gg", "🌼", "🐐"}},    {10, {"Hh", "🌼", "🐔"}},   {11, {"Ii", "🌼", "🍦"}},   {12, {"Jj", "🌼", "🍓"}},
-    {13, {"", "🧒", "👀"}},     {14, {"Kk", "🔢", "🪁"}},   {15, {"Ll", "🌼", "🪔"}},   {16, {"Mm", "🌼", "🌙"}},
-    {17, {"Nn", "🌼", "🪺"}},   {18, {"Oo", "🌼", "🦉"}},   {19, {"", "⭐", "⭐"}},     {20, {"Pp", "🌼", "✏️"}},
-    {21, {"Qq Rr", "🎨", "👸"}}, {22, {"Ss", "🌼", "☀️"}},  {23, {"Tt", "🌼", "🐅"}},   {24, {"", "⭐", "⭐"}},
-    {25, {"Uu", "🌼", "☂️"}},   {26, {"Vv", "🌼", "🚐"}},   {27, {"Ww", "🌼", "💧"}},   {28, {"Xx Yy", "🔢", "🍳"}},
-    {29, {"Zz", "🦓", "🦁"}},   {30, {"", "👋", "👋"}},
-};
+// What a unit's buttons and pages show comes from the catalogue: the letters it teaches and the
+// picture of each of its lessons.
+std::string lesson_picture(int unit, int half) {
+    return std::string(emoji_for(catalogue::lesson_of(unit, half).picture));
+}
 
 // Stacking on the root, back to front.
 enum Depth { loader_depth = 20, screen_button_depth = 40, page_home_depth = 60 };
@@ -47,14 +33,14 @@ constexpr int shared_home_depth = 10;  // beneath the lesson movie
 constexpr double unit_button_width = 176, unit_button_height = 100;
 
 Symbol unit_button_symbol(int u) {
-    const UnitTopic& topic = topics.at(u);
+    const std::string letters = catalogue::unit_letters(u);
     ButtonArt art;
     art.width = unit_button_width;
     art.height = unit_button_height;
     art.color = accent(u - 1);
-    art.label = topic.letters;
-    art.label_size = topic.letters[0] && std::string(topic.letters).size() > 2 ? 30 : 44;
-    if (!topic.letters[0]) art.emoji = topic.picture_1_3;
+    art.label = letters;
+    art.label_size = letters.size() > 2 ? 30 : 44;
+    if (letters.empty()) art.emoji = lesson_picture(u, 1);
     Symbol s = button(unit_button(u), art);
     // The unit number in a small round badge at the top left of every look.
     for (ArtList* look : {&s.looks.up, &s.looks.over, &s.looks.down}) {
@@ -73,7 +59,7 @@ Symbol lesson_button_symbol(int u, int half) {
     const std::string title = half == 1 ? "Lessons 1-3" : "Lessons 4-6";
     for (ArtList* look : {&s.looks.up, &s.looks.over, &s.looks.down}) {
         double lift = look == &s.looks.over ? -2 : look == &s.looks.down ? 3 : 0;
-        look->push_back(glyph(unit_picture(u, half), 130, 30 + lift, 140));
+        look->push_back(glyph(lesson_picture(u, half), 130, 30 + lift, 140));
         look->push_back(text(title, 0, 190 + lift, 396, 70, 40, cloud, true));
     }
     return s;
@@ -118,9 +104,9 @@ void add_screen_art(Symbol& root) {
     add(meadow_background(2, menu_stop_frame));
     add({on_frames(text("Choose a unit", 340, 20, 600, 90, 56, ink, true), 2, menu_stop_frame)});
     for (const UnitRecord& r : unit_table()) {
-        const UnitTopic& topic = topics.at(r.unit);
+        const std::string letters = catalogue::unit_letters(r.unit);
         int first = r.first_frame(), unit_screen = r.unit_page.screen_frame;
-        std::string title = "Unit " + n(r.unit) + (topic.letters[0] ? std::string("   ") + topic.letters : "");
+        std::string title = "Unit " + n(r.unit) + (letters.empty() ? "" : "   " + letters);
         add(meadow_background(first, unit_screen));
         add({on_frames(text(title, 240, 40, 800, 110, 64, ink, true), first, unit_screen)});
         // Lesson pages: a plain page beneath the lesson movie.
@@ -129,13 +115,6 @@ void add_screen_art(Symbol& root) {
 }
 
 }  // namespace
-
-std::string unit_letters(int unit) { return topics.at(unit).letters; }
-
-std::string unit_picture(int unit, int lesson_half) {
-    const UnitTopic& t = topics.at(unit);
-    return lesson_half == 1 ? t.picture_1_3 : t.picture_4_6;
-}
 
 Movie main_movie() {
     Movie movie;
