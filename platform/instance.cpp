@@ -1,8 +1,8 @@
 #include "instance.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "movie_loader.h"
 #include "stage.h"
 #include "video.h"
 
@@ -81,7 +81,9 @@ Instance::Instance(Stage& stage, MoviePtr movie, const Symbol* symbol, InstanceK
     drawing_.owner_ = this;
 }
 
-Instance::~Instance() = default;
+Instance::~Instance() {
+    if (load_ticket_) stage_->forget_load(load_ticket_);
+}
 
 std::unique_ptr<Instance> Instance::make(Stage& stage, MoviePtr movie, const Symbol& symbol, std::string name,
                                          Instance* parent, int placement_index) {
@@ -173,7 +175,7 @@ void Instance::remove_child(std::size_t index) {
 void Instance::left_display() {
     on_display_ = false;
     stage_->removed(this);
-    pending_load_.reset();
+    if (load_ticket_) stage_->forget_load(std::exchange(load_ticket_, 0));
     video_.reset();
     for (auto& c : children_) c->left_display();
 }
@@ -406,16 +408,15 @@ Instance* Instance::add_loader(const std::string& relative_path) {
     loader->playing_ = false;
     loader->load_path_ = relative_path;
     loader->stacking_ = children_.empty() ? 0 : children_.back()->stacking_ + 1;
-    loader->pending_load_ = stage_->loader().request(stage_->application_folder() + "/" + relative_path,
-                                                     movie_name_of(relative_path));
-    loader->pending_load_->requester = loader.get();
+    loader->load_ticket_ = stage_->start_load(loader.get(), stage_->application_folder() + "/" + relative_path,
+                                              movie_name_of(relative_path));
     Instance* raw = loader.get();
     insert_child(std::move(loader));
     return raw;
 }
 
 void Instance::attach_loaded(MoviePtr movie) {
-    pending_load_.reset();
+    load_ticket_ = 0;
     if (!movie || !on_display_) return;
     auto root = make(*stage_, movie, movie->root, "", this, -1);
     Instance* raw = root.get();

@@ -18,7 +18,6 @@ namespace abc {
 
 class Stage;
 class VideoPlayback;
-struct PendingLoad;
 
 enum class InstanceKind { Clip, Button, Video, Loader };
 
@@ -223,7 +222,7 @@ private:
     std::unique_ptr<Behaviour> behaviour_;
 
     std::string load_path_;
-    std::shared_ptr<PendingLoad> pending_load_;
+    std::uint64_t load_ticket_ = 0;  // while the movie is awaited
     std::unique_ptr<VideoPlayback> video_;
 };
 

@@ -1,7 +1,9 @@
 #include "movie_loader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace abc {
 
@@ -33,17 +35,28 @@ MovieLoader::~MovieLoader() {
     worker_.join();
 }
 
-std::shared_ptr<PendingLoad> MovieLoader::request(const std::string& absolute_path, const std::string& movie_name) {
-    auto load = std::make_shared<PendingLoad>();
-    load->path = absolute_path;
-    load->movie_name = movie_name;
+LoadTicket MovieLoader::request(const std::string& absolute_path, const std::string& movie_name) {
+    LoadTicket ticket = 0;
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back(load);
-        ++in_flight_;
+        ticket = next_ticket_++;
+        queue_.push_back({ticket, absolute_path, movie_name});
     }
     wake_.notify_one();
-    return load;
+    return ticket;
+}
+
+void MovieLoader::cancel(LoadTicket ticket) {
+    MoviePtr dropped;  // freed outside the lock
+    std::lock_guard lock(mutex_);
+    std::erase_if(queue_, [ticket](const Request& r) { return r.ticket == ticket; });
+    if (reading_ == ticket) reading_wanted_ = false;
+    auto arrived = std::find_if(finished_.begin(), finished_.end(), [ticket](const Arrived& a) { return a.ticket == ticket; });
+    if (arrived != finished_.end()) {
+        dropped = std::move(arrived->movie);
+        finished_.erase(arrived);
+    }
+    idle_.notify_all();
 }
 
 void MovieLoader::work() {
@@ -51,51 +64,64 @@ void MovieLoader::work() {
     for (;;) {
         wake_.wait(lock, [this] { return quit_ || !queue_.empty(); });
         if (quit_) return;
-        std::weak_ptr<PendingLoad> weak = queue_.front();
+        Request request = std::move(queue_.front());
         queue_.pop_front();
-        std::shared_ptr<PendingLoad> load = weak.lock();
-        if (load) {
-            // The path and name never change after the request, so they are read unlocked.
-            lock.unlock();
-            MovieParseResult result = read_movie_file(load->path, load->movie_name);
-            lock.lock();
-            load->movie = std::move(result.movie);
-            load->done = true;
-            finished_.push_back(load);
-        }
-        --in_flight_;
+        reading_ = request.ticket;
+        reading_wanted_ = true;
+        auto hook = step_hook_;
+        lock.unlock();
+        if (hook) hook(LoadStep::Reading);
+        MovieParseResult result = read_movie_file(request.path, request.movie_name);
+        if (hook) hook(LoadStep::Read);
+        lock.lock();
+        const bool wanted = reading_wanted_;
+        if (wanted) finished_.push_back({request.ticket, std::move(result.movie)});
+        reading_ = 0;
         idle_.notify_all();
-        if (load && on_finished_) {
-            auto callback = on_finished_;
+        if (!wanted) {
             lock.unlock();
-            callback();
+            result.movie.reset();  // a movie nobody wants any more is freed outside the lock
             lock.lock();
+            continue;
         }
+        lock.unlock();
+        if (hook) hook(LoadStep::HandedOver);
+        lock.lock();
+        if (!on_finished_) continue;
+        auto callback = on_finished_;
+        calling_back_ = true;
+        lock.unlock();
+        callback();
+        lock.lock();
+        calling_back_ = false;
+        idle_.notify_all();
     }
 }
 
-std::vector<std::shared_ptr<PendingLoad>> MovieLoader::take_finished() {
-    std::vector<std::shared_ptr<PendingLoad>> wanted;
+std::vector<MovieLoader::Arrived> MovieLoader::take_finished() {
     std::lock_guard lock(mutex_);
-    for (auto& weak : finished_)
-        if (auto load = weak.lock()) wanted.push_back(std::move(load));
-    finished_.clear();
-    return wanted;
+    return std::exchange(finished_, {});
 }
 
 void MovieLoader::wait_idle() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return in_flight_ == 0; });
-}
-
-void MovieLoader::set_finished_callback(std::function<void()> callback) {
-    std::lock_guard lock(mutex_);
-    on_finished_ = std::move(callback);
+    idle_.wait(lock, [this] { return queue_.empty() && reading_ == 0; });
 }
 
 bool MovieLoader::busy() const {
     std::lock_guard lock(mutex_);
-    return in_flight_ > 0;
+    return !queue_.empty() || reading_ != 0;
+}
+
+void MovieLoader::set_finished_callback(std::function<void()> callback) {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !calling_back_; });
+    on_finished_ = std::move(callback);
+}
+
+void MovieLoader::set_step_hook(std::function<void(LoadStep)> hook) {
+    std::lock_guard lock(mutex_);
+    step_hook_ = std::move(hook);
 }
 
 }  // namespace abc

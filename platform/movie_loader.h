@@ -2,52 +2,78 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "movie.h"
 
 namespace abc {
 
-class Instance;
+// Names one request for as long as it lives; never used twice by one loader.
+using LoadTicket = std::uint64_t;
 
-// One request: the worker fills `movie` (or leaves it empty when the file cannot be read) and
-// sets `done`. The instance that asked drops its pointer when it leaves the display, which
-// abandons the request.
-struct PendingLoad {
-    std::string path;  // absolute
-    std::string movie_name;
-    MoviePtr movie;
-    bool done = false;
-    Instance* requester = nullptr;  // read and written on the main thread only
+// Where the worker stands in its round through one request. A hook may hold it at each point
+// (tests use this to finish a read at a moment of their choosing).
+enum class LoadStep {
+    Reading,    // taken from the queue, before the file is opened
+    Read,       // read and parsed, before it is handed over
+    HandedOver  // waiting for take_finished, before the finished callback runs
 };
 
 class MovieLoader {
 public:
     MovieLoader();
     ~MovieLoader();
-    std::shared_ptr<PendingLoad> request(const std::string& absolute_path, const std::string& movie_name);
-    // The requests finished since the last call, still wanted by someone.
-    std::vector<std::shared_ptr<PendingLoad>> take_finished();
+    MovieLoader(const MovieLoader&) = delete;
+    MovieLoader& operator=(const MovieLoader&) = delete;
+
+    LoadTicket request(const std::string& absolute_path, const std::string& movie_name);
+    // The request is no longer wanted: a queued one is never read, one being read or already
+    // read is dropped. Unknown tickets are ignored.
+    void cancel(LoadTicket ticket);
+
+    struct Arrived {
+        LoadTicket ticket;
+        MoviePtr movie;  // empty when the file could not be read
+    };
+    // The requests finished since the last call and not cancelled, in the order they finished.
+    std::vector<Arrived> take_finished();
+    // Blocks until no request is queued or being read.
     void wait_idle();
+    // Whether a request is queued or being read.
     bool busy() const;
-    // Called on the worker thread after each request finishes, so that a window's loop can wake
-    // up and attach the movie at once rather than at the next tick.
+
+    // Runs on the worker thread after each wanted request has been handed over, so that a
+    // window's loop can wake up and attach the movie at once rather than at the next tick.
+    // Returns once no earlier callback is still running, so that what it reached may go.
     void set_finished_callback(std::function<void()> callback);
+    // Runs on the worker thread at each step of every request, without the loader's lock.
+    void set_step_hook(std::function<void(LoadStep)> hook);
 
 private:
+    struct Request {
+        LoadTicket ticket;
+        std::string path;  // absolute
+        std::string movie_name;
+    };
     void work();
+
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
-    std::deque<std::weak_ptr<PendingLoad>> queue_;
-    std::vector<std::weak_ptr<PendingLoad>> finished_;
+    std::deque<Request> queue_;
+    std::vector<Arrived> finished_;
+    LoadTicket next_ticket_ = 1;
+    LoadTicket reading_ = 0;      // the request being read, 0 when none
+    bool reading_wanted_ = false;  // cleared when the request being read is cancelled
+    bool calling_back_ = false;    // the finished callback is running
     std::function<void()> on_finished_;
-    int in_flight_ = 0;
+    std::function<void(LoadStep)> step_hook_;
     bool quit_ = false;
     std::thread worker_;
 };

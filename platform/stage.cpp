@@ -61,7 +61,7 @@ void Stage::tick() {
 }
 
 bool Stage::at_rest() const {
-    if (loader_->busy()) return false;
+    if (!waiting_loads_.empty()) return false;
     for (const Instance* i : instances()) {
         if (i->kind_ == InstanceKind::Clip && i->playing_ && i->symbol_->frame_count > 1) return false;
         if (i->video_ && i->video_->playing()) return false;
@@ -84,11 +84,24 @@ std::vector<Instance*> Stage::instances() const {
 
 // [SECTION] Loading
 
+std::uint64_t Stage::start_load(Instance* loader, const std::string& absolute_path, const std::string& movie_name) {
+    std::uint64_t ticket = loader_->request(absolute_path, movie_name);
+    waiting_loads_[ticket] = loader;
+    return ticket;
+}
+
+void Stage::forget_load(std::uint64_t ticket) {
+    if (waiting_loads_.erase(ticket)) loader_->cancel(ticket);
+}
+
 void Stage::attach_arrived_loads() {
-    for (auto& load : loader_->take_finished()) {
-        Instance* requester = load->requester;
-        if (requester && requester->on_display_ && requester->pending_load_ == load)
-            requester->attach_loaded(load->movie);
+    // Attaching runs the movie's first frame, which may start loads or end others of this batch.
+    for (auto& arrived : loader_->take_finished()) {
+        auto waiting = waiting_loads_.find(arrived.ticket);
+        if (waiting == waiting_loads_.end()) continue;
+        Instance* loader = waiting->second;
+        waiting_loads_.erase(waiting);
+        loader->attach_loaded(std::move(arrived.movie));
     }
 }
 
@@ -104,8 +117,6 @@ void Stage::attach_loads_now() {
     collect_garbage();
     update_hover();
 }
-
-bool Stage::loading() const { return loader_->busy(); }
 
 // [SECTION] Lifetime: instances that leave the display are kept until no code runs, so that an
 // instance removed by its own handler or action, or by a jump of its parent, stays valid.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "behaviour.h"
@@ -50,7 +51,8 @@ public:
     void tick();
     std::int64_t tick_count() const { return tick_count_; }
     // Nothing on the display would change by ticking: no timeline of more than one frame plays,
-    // no video plays and no movie is being read. A window may then sleep until the pointer moves.
+    // no video plays and no loader on the display waits for its movie, whether that is still
+    // being read or has arrived. A window may then sleep until the pointer moves.
     bool at_rest() const;
 
     // [Pointer] Positions in stage coordinates.
@@ -85,8 +87,8 @@ public:
     void wait_for_loads();
     // Attaches the movies that have arrived, between ticks; the tick does it too.
     void attach_loads_now();
-    // Whether any load is still being read.
-    bool loading() const;
+    // Whether a loader on the display still waits for its movie.
+    bool loading() const { return !waiting_loads_.empty(); }
 
     // Every instance on the display, in tree order (a parent before its children).
     std::vector<Instance*> instances() const;
@@ -94,6 +96,10 @@ public:
 private:
     friend class Instance;
     void attach_arrived_loads();
+    // A loader object on the display asks for a movie; the ticket names its request until the
+    // movie is attached or the loader leaves the display and forgets it.
+    std::uint64_t start_load(Instance* loader, const std::string& absolute_path, const std::string& movie_name);
+    void forget_load(std::uint64_t ticket);
     void removed(Instance* instance);
     void bury(std::unique_ptr<Instance> instance);
     void collect_garbage();
@@ -103,6 +109,9 @@ private:
 
     StageServices services_;
     std::unique_ptr<MovieLoader> loader_;
+    // The loaders on the display that wait for their movie, by ticket: a read that arrives for
+    // a ticket not here is dropped, so nothing ever reaches a loader that has left.
+    std::unordered_map<std::uint64_t, Instance*> waiting_loads_;
     MoviePtr main_movie_;
     std::unique_ptr<Instance> root_;
     std::int64_t tick_count_ = 0;
