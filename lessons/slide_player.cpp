@@ -1,12 +1,14 @@
 #include "lessons/slide_player.h"
 
+#include <string>
+#include <tuple>
+
 #include "platform/stage.h"
 
 namespace abc::lessons {
 
 SlidePlayer::SlidePlayer(Instance& root, const SlideRow& row)
-    : nxt_btn(root.child("nxt_btn")), pre_btn(root.child("pre_btn")), reloadBtn(root.child("reloadBtn")),
-      root_(root), row_(row) {
+    : root_(root), row_(row) {
     add_step(1, [this] { frame_1(); });
     for (int k = 1; k < row.slides(); ++k) add_step(row.entry_frame(k), [this, k] { slide_entry(k); });
     for (int k = 0; k < row.slides(); ++k) add_step(row.stop_frame(k), [this] { root_.stop(); });
@@ -28,34 +30,34 @@ void SlidePlayer::add_step(int frame, std::function<void()> step) { steps_[frame
 
 void SlidePlayer::stop_all_sounds() { root_.stage().sound().stop_all(); }
 
-void SlidePlayer::arm(Instance* control, PointerEvent event, const char* handler, void (SlidePlayer::*method)()) {
-    if (control) control->attach(event, {this, handler}, [this, method] { (this->*method)(); });
+void SlidePlayer::arm_control(const char* name, Method over, Method out, Method click) {
+    Instance* instance = control(name);
+    if (!instance) return;
+    instance->set_hand_cursor(true);
+    const std::string prefix = name;
+    for (auto [event, suffix, method] : {std::tuple{PointerEvent::Over, "_over", over},
+                                         std::tuple{PointerEvent::Out, "_out", out},
+                                         std::tuple{PointerEvent::Click, "_click", click}})
+        instance->attach(event, {this, prefix + suffix}, [this, method = method] { (this->*method)(); });
+}
+
+void SlidePlayer::set_visible(const char* name, bool visible) {
+    if (Instance* instance = control(name)) instance->set_visible(visible);
+}
+
+void SlidePlayer::play_hover(const char* name, const char* label) {
+    if (Instance* instance = control(name)) instance->goto_and_play(label);
 }
 
 void SlidePlayer::frame_1() {
     if (row_.entry_stops_all_sounds(0)) stop_all_sounds();
-    if (reloadBtn) {
-        reloadBtn->set_hand_cursor(true);
-        arm(reloadBtn, PointerEvent::Over, "reloadBtn_over", &SlidePlayer::reloadBtn_over);
-        arm(reloadBtn, PointerEvent::Out, "reloadBtn_out", &SlidePlayer::reloadBtn_out);
-        arm(reloadBtn, PointerEvent::Click, "reloadBtn_click", &SlidePlayer::reloadBtn_click);
-    }
-    if (nxt_btn) {
-        nxt_btn->set_hand_cursor(true);
-        arm(nxt_btn, PointerEvent::Over, "nxt_btn_over", &SlidePlayer::nxt_btn_over);
-        arm(nxt_btn, PointerEvent::Out, "nxt_btn_out", &SlidePlayer::nxt_btn_out);
-        arm(nxt_btn, PointerEvent::Click, "nxt_btn_click", &SlidePlayer::nxt_btn_click);
-    }
-    if (pre_btn) {
-        pre_btn->set_hand_cursor(true);
-        arm(pre_btn, PointerEvent::Over, "pre_btn_over", &SlidePlayer::pre_btn_over);
-        arm(pre_btn, PointerEvent::Out, "pre_btn_out", &SlidePlayer::pre_btn_out);
-        arm(pre_btn, PointerEvent::Click, "pre_btn_click", &SlidePlayer::pre_btn_click);
-    }
+    arm_control("reloadBtn", &SlidePlayer::reloadBtn_over, &SlidePlayer::reloadBtn_out, &SlidePlayer::reloadBtn_click);
+    arm_control("nxt_btn", &SlidePlayer::nxt_btn_over, &SlidePlayer::nxt_btn_out, &SlidePlayer::nxt_btn_click);
+    arm_control("pre_btn", &SlidePlayer::pre_btn_over, &SlidePlayer::pre_btn_out, &SlidePlayer::pre_btn_click);
     slide_jamping = 0;
-    if (reloadBtn) reloadBtn->set_visible(row_.replay_shown_from == 0);
-    if (pre_btn) pre_btn->set_visible(false);
-    if (nxt_btn) nxt_btn->set_visible(true);
+    set_visible("reloadBtn", row_.replay_shown_from == 0);
+    set_visible("pre_btn", false);
+    set_visible("nxt_btn", true);
     // A title frame waits for its start button or for next.
     if (row_.has_title_frame()) root_.stop();
 }
@@ -65,14 +67,12 @@ void SlidePlayer::slide_entry(int slide) {
     slide_jamping = slide;
     // Replay is shown on the slide the row names (slide 1 by the rule) and no later entry hides
     // it; slides before that one hide it.
-    if (reloadBtn) {
-        if (slide == std::max(1, row_.replay_shown_from))
-            reloadBtn->set_visible(true);
-        else if (slide < row_.replay_shown_from)
-            reloadBtn->set_visible(false);
-    }
-    if (pre_btn) pre_btn->set_visible(true);
-    if (nxt_btn) nxt_btn->set_visible(slide + 1 < row_.slides());
+    if (slide == std::max(1, row_.replay_shown_from))
+        set_visible("reloadBtn", true);
+    else if (slide < row_.replay_shown_from)
+        set_visible("reloadBtn", false);
+    set_visible("pre_btn", true);
+    set_visible("nxt_btn", slide + 1 < row_.slides());
 }
 
 void SlidePlayer::arm_slide_replay_button(const SlideReplayButton& button) {
@@ -92,12 +92,12 @@ void SlidePlayer::arm_start_button() {
     instance->attach(PointerEvent::Click, {this, "start_click"}, [this] { root_.goto_and_play(start_label); });
 }
 
-void SlidePlayer::nxt_btn_over() { nxt_btn->goto_and_play(next_over_label); }
-void SlidePlayer::nxt_btn_out() { nxt_btn->goto_and_play(next_out_label); }
-void SlidePlayer::pre_btn_over() { pre_btn->goto_and_play(next_over_label); }
-void SlidePlayer::pre_btn_out() { pre_btn->goto_and_play(next_out_label); }
-void SlidePlayer::reloadBtn_over() { reloadBtn->goto_and_play(replay_over_label); }
-void SlidePlayer::reloadBtn_out() { reloadBtn->goto_and_play(replay_out_label); }
+void SlidePlayer::nxt_btn_over() { play_hover("nxt_btn", next_over_label); }
+void SlidePlayer::nxt_btn_out() { play_hover("nxt_btn", next_out_label); }
+void SlidePlayer::pre_btn_over() { play_hover("pre_btn", next_over_label); }
+void SlidePlayer::pre_btn_out() { play_hover("pre_btn", next_out_label); }
+void SlidePlayer::reloadBtn_over() { play_hover("reloadBtn", replay_over_label); }
+void SlidePlayer::reloadBtn_out() { play_hover("reloadBtn", replay_out_label); }
 
 // The labels allow 13 slides: "start" and "s1" to "s12".
 void SlidePlayer::nxt_btn_click() {

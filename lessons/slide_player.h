@@ -26,9 +26,6 @@ class SlidePlayer : public Behaviour {
 public:
     SlidePlayer(Instance& root, const SlideRow& row);
 
-    Instance* nxt_btn = nullptr;
-    Instance* pre_btn = nullptr;
-    Instance* reloadBtn = nullptr;
     // The current slide's number; no value until frame 1 sets it.
     std::optional<int> slide_jamping;
 
@@ -49,7 +46,14 @@ private:
     void reloadBtn_out();
     void reloadBtn_click();
 
-    void arm(Instance* control, PointerEvent event, const char* handler, void (SlidePlayer::*method)());
+    // The navigator controls are looked up on the root each time: a control's placement may end
+    // before the last slide, and its instance then leaves the display and is freed.
+    Instance* control(const char* name) const { return root_.child(name); }
+    using Method = void (SlidePlayer::*)();
+    // Turns the hand on and attaches "<control>_over", "<control>_out" and "<control>_click".
+    void arm_control(const char* name, Method over, Method out, Method click);
+    void set_visible(const char* name, bool visible);
+    void play_hover(const char* name, const char* label);
     // Collects the steps of each frame action, then sets one action per frame.
     void add_step(int frame, std::function<void()> step);
 

@@ -59,7 +59,6 @@ const LoaderClipClass& loader_class_named(const std::string& class_name) {
 }
 
 LoaderClip::LoaderClip(Instance& clip, std::string file) : clip_(clip), file_(std::move(file)) {
-    loader_1 = clip.child("loader_1");
     clip.set_frame_action(1, [this] { frame_1(); });
 }
 

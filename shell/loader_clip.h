@@ -30,8 +30,9 @@ class LoaderClip : public Behaviour {
 public:
     LoaderClip(Instance& clip, std::string file);
 
-    Instance* loader_1 = nullptr;  // placed by the layout, beneath the loaded movie
-    Instance* myLoader = nullptr;  // set once by frame 1
+    // Set once by frame 1: the loader object is the clip's own child, added by code, and lives
+    // as long as the clip (the layout's child `loader_1` beneath it is looked up by name).
+    Instance* myLoader = nullptr;
     std::string myRequest;         // set once by frame 1
 
 private:

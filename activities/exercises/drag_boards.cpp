@@ -133,7 +133,7 @@ void DragBoard::arm() {
 }
 
 void DragBoard::released_elsewhere() {
-    if (dragging_ && board_.on_display()) release(dragged_index_);
+    if (dragged_ && board_.on_display()) release(*dragged_);
 }
 
 void DragBoard::show_step(const DragStep& step) {
@@ -148,8 +148,7 @@ void DragBoard::drag(std::size_t n) {
     Instance* item = board_.child(row_.items[n]);
     if (!item) return;
     item->start_drag();
-    dragging_ = item;
-    dragged_index_ = n;
+    dragged_ = n;
     item->raise_to_top();
     match_to_target(item->name());
 }
@@ -162,9 +161,9 @@ void DragBoard::match_to_target(const std::string& item_name) {
 
 void DragBoard::release(std::size_t n) {
     Instance* item = board_.child(row_.items[n]);
-    if (!item || item != dragging_) return;  // the press began somewhere else
+    if (!item || dragged_ != n) return;  // the press began somewhere else
     item->stop_drag();
-    dragging_ = nullptr;
+    dragged_.reset();
     Instance* target = drop_.empty() ? nullptr : board_.child(drop_);
     bool first = n == 0;
     if (target && item->overlaps(*target)) {

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,8 +82,9 @@ private:
     std::vector<Point> homes_;     // alphabet<N>X / alphabet<N>Y, in item order
     std::string drop_;
     int matches_ = 0;
-    Instance* dragging_ = nullptr;  // the item that follows the pointer
-    std::size_t dragged_index_ = 0;
+    // The item that follows the pointer, by its index: its instance is looked up when needed,
+    // as it may leave the display while it is dragged.
+    std::optional<std::size_t> dragged_;
     std::shared_ptr<DragBoard*> cell_;  // cleared when the board goes, for the stage listener
 };
 

@@ -384,3 +384,57 @@ INSTANTIATE_TEST_SUITE_P(FirstUnit, ButterflySlides, ::testing::Values("Unit_1_1
 
 }  // namespace
 }  // namespace abc::lessons
+
+namespace abc::lessons {
+namespace {
+
+// A movie file may give the navigator controls placements that end before the last slide, or
+// place a control anew on a later slide: the player then works on whatever instance holds the
+// name on the frame where the root stands, never on one that has left the display.
+TEST(NavigatorPlacements, ControlsReplacedOrGoneBeforeTheLastSlide) {
+    const SlideRow& row = *slide_row("Unit_10_4_6");
+    const int last = row.slides() - 1;
+    const int last_entry = row.entry_frame(last);
+    TempFolder folder;
+    for (Movie& m : lesson_movies({})) {
+        if (m.name != row.movie) continue;
+        std::vector<Placement> placements;
+        for (Placement p : m.root.placements) {
+            if (p.name == "pre_btn") p.last_frame = last_entry - 1;
+            if (p.name == "nxt_btn") {
+                Placement again = p;
+                again.first_frame = last_entry;
+                placements.push_back(again);
+                p.last_frame = last_entry - 1;
+            }
+            placements.push_back(p);
+        }
+        m.root.placements = placements;
+        test::write_movie(folder, m);
+    }
+    BehaviourRegistry registry;
+    register_lessons(registry);
+    Driver driver(folder.path(), registry);
+    ASSERT_TRUE(driver.open(row.movie));
+    Instance& root = *driver.stage().root();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (int k = 1; k <= last; ++k) {
+            ASSERT_TRUE(driver.click("nxt_btn")) << "slide " << k - 1;
+            driver.tick();
+            EXPECT_EQ(root.behaviour_as<SlidePlayer>()->slide_jamping, k);
+        }
+        EXPECT_EQ(root.child("pre_btn"), nullptr);
+        ASSERT_NE(root.child("nxt_btn"), nullptr);
+        EXPECT_FALSE(root.child("nxt_btn")->visible()) << "the control placed for the last slide is hidden";
+        // Replay brings previous back, armed again by frame 1.
+        ASSERT_TRUE(driver.click("reloadBtn"));
+        driver.tick();
+        ASSERT_TRUE(driver.click("nxt_btn"));
+        ASSERT_TRUE(driver.click("pre_btn"));
+        EXPECT_EQ(root.current_frame(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace abc::lessons
