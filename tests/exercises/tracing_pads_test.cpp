@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "activities/exercises/tracing_pads.h"
+#include "activities/exercises/tracing_pads/pad_behaviour.h"
+#include "activities/exercises/tracing_pads/pad_layout.h"
+#include "activities/exercises/tracing_pads/tracing_pads.h"
 #include "lessons/lesson_content.h"
 #include "platform/stage.h"
 #include "tests/support/test_movies.h"
@@ -306,7 +308,7 @@ TEST(TracingPads, APadThatLeftIsHarmlessAndAPadPlacedAnewStartsClean) {
 // Every pad reaches its lesson as a clip: its own symbol, bound by its class, showing the first
 // letter of its lesson as capital and small, or a shape where the lesson teaches no letter.
 TEST(TracingPads, ClipsOfTheLessons) {
-    auto clips = exercises::tracing_pads_clips();
+    auto clips = exercises::tracing_pads();
     const auto& rows = exercises::tracing_pad_rows();
     ASSERT_EQ(clips.size(), rows.size());
     BehaviourRegistry registry;
