@@ -5,7 +5,7 @@
 #include "activities/exercises/media_movies.h"
 #include "activities/exercises/quiz_clips.h"
 #include "activities/exercises/reveal_clips.h"
-#include "activities/exercises/self_play.h"
+#include "activities/exercises/self_play/self_play.h"
 #include "activities/exercises/song_clips.h"
 #include "activities/exercises/step_through.h"
 #include "activities/exercises/tracing_pads/tracing_pads.h"

@@ -6,7 +6,9 @@
 #include <map>
 #include <set>
 
-#include "activities/exercises/self_play.h"
+#include "activities/exercises/self_play/self_play.h"
+#include "activities/exercises/self_play/self_play_behaviour.h"
+#include "activities/exercises/self_play/self_play_layout.h"
 #include "lessons/slide_activities.h"
 #include "platform/stage.h"
 #include "tests/support/exercise_stage.h"
