@@ -6,7 +6,7 @@
 #include "activities/exercises/quiz_clips.h"
 #include "activities/exercises/reveal_clips.h"
 #include "activities/exercises/self_play/self_play.h"
-#include "activities/exercises/song_clips.h"
+#include "activities/exercises/song_clips/song_clips.h"
 #include "activities/exercises/step_through.h"
 #include "activities/exercises/tracing_pads/tracing_pads.h"
 #include "activities/exercises/video_holders/video_holders.h"
@@ -31,7 +31,7 @@ lessons::ActivityContribution lesson_contribution(const lessons::ActivityContrib
     // The clips that sit directly on slides; the waiting video holders live inside the clips
     // that start them.
     std::vector<ExerciseClip> clips;
-    for (auto* part : {&video_holders, &tracing_pads, &step_through_clips, &song_clips_clips,
+    for (auto* part : {&video_holders, &tracing_pads, &step_through_clips, &song_clips,
                        &self_play_clips, &quiz_clips_clips, &drag_boards_clips, &reveal_clips_clips,
                        &word_reveals_clips})
         for (ExerciseClip& clip : part()) clips.push_back(std::move(clip));

@@ -7,7 +7,9 @@
 #include <map>
 #include <set>
 
-#include "activities/exercises/song_clips.h"
+#include "activities/exercises/song_clips/song_behaviour.h"
+#include "activities/exercises/song_clips/song_clips.h"
+#include "activities/exercises/song_clips/song_layout.h"
 #include "lessons/slide_activities.h"
 #include "platform/stage.h"
 #include "platform/video.h"
@@ -98,7 +100,7 @@ TEST(SongClipRows, EveryClipHasItsLabelButtonPlayersAndSymbols) {
 
     std::map<std::string, std::set<std::string>> ids;  // symbol ids by movie
     std::set<std::pair<std::string, std::string>> classes;
-    for (const exercises::ExerciseClip& c : exercises::song_clips_clips()) {
+    for (const exercises::ExerciseClip& c : exercises::song_clips()) {
         SCOPED_TRACE(c.movie + " " + c.class_name);
         const SongClipRow* row = exercises::find_song_clip(c.movie, c.class_name);
         ASSERT_NE(row, nullptr);

@@ -1,18 +1,19 @@
-#include "activities/exercises/song_clips.h"
+#include "activities/exercises/song_clips/song_layout.h"
 
 #include <algorithm>
-#include <set>
 
+#include "activities/exercises/shared/video_player.h"
 #include "look/look.h"
-#include "platform/stage.h"
 #include "platform/video.h"
 
 namespace abc::exercises {
 
 namespace {
 
-constexpr double panel_width = 960;
-constexpr double panel_height = 440;
+using look::pose;
+
+constexpr double panel_width = song_clip_width;
+constexpr double panel_height = song_clip_height;
 constexpr double stage_width = 300;  // the left column: the singing bird above the button
 constexpr double button_width = 240;
 constexpr double button_height = 110;
@@ -22,31 +23,22 @@ constexpr double screen_x = stage_width + 20;  // the right column: the song's p
 constexpr double screen_width = panel_width - screen_x - 20;
 constexpr double screen_y = 40;
 
-Transform at(double x, double y, double scale = 1, double rotation = 0) {
-    Transform t;
-    t.x = x;
-    t.y = y;
-    t.scale_x = t.scale_y = scale;
-    t.rotation = rotation;
-    return t;
-}
-
 // The bird flies in from the right over the intro and lands above the button, where it stays.
 std::vector<Keyframe> bird_keys() {
     const double home_x = (stage_width - bird_size) / 2;
-    return {{1, at(panel_width - bird_size, 20, 0.6, 15)},
-            {7, at(panel_width / 2, 110, 0.8, -10)},
-            {13, at(home_x + 60, 20, 0.9, 8)},
-            {song_arming_frame, at(home_x, 70)}};
+    return {{1, pose({.x = panel_width - bird_size, .y = 20, .scale = 0.6, .rotation = 15})},
+            {7, pose({.x = panel_width / 2, .y = 110, .scale = 0.8, .rotation = -10})},
+            {13, pose({.x = home_x + 60, .y = 20, .scale = 0.9, .rotation = 8})},
+            {song_arming_frame, pose({.x = home_x, .y = 70})}};
 }
 
 // Each note floats up from the grass over the intro, one after another, and is gone by the song.
 std::vector<Keyframe> note_keys(int index) {
     const double x = screen_x + 80 + index * 170;
     const int start = 1 + index * 3;
-    return {{start, at(x, panel_height - 60, 0.4, -20)},
-            {start + 6, at(x + 30, panel_height / 2, 0.9, 15)},
-            {song_arming_frame, at(x - 20, 40, 1.1, -10)}};
+    return {{start, pose({.x = x, .y = panel_height - 60, .scale = 0.4, .rotation = -20})},
+            {start + 6, pose({.x = x + 30, .y = panel_height / 2, .scale = 0.9, .rotation = 15})},
+            {song_arming_frame, pose({.x = x - 20, .y = 40, .scale = 1.1, .rotation = -10})}};
 }
 
 // The first player plays the lesson's song by itself when the section shows it. A second player
@@ -55,13 +47,10 @@ std::vector<Keyframe> note_keys(int index) {
 // column, as large as the column allows with their bars beneath.
 Symbol player_symbol(const SongClipRow& row, int index) {
     const int count = row.video_players;
-    Symbol s;
-    s.id = row.class_name + "." + song_player(index);
-    s.kind = SymbolKind::Video;
-    s.video.file = song_video(index == 0 ? row.song : row.song % 4 + 1);
-    s.video.skin = index == 0 ? VideoSkin::PlayBar : VideoSkin::PlayOverPicture;
-    s.video.autoplay = index == 0;
-    s.video.loop = false;
+    Symbol s = video_player(row.class_name + "." + song_player(index),
+                            {.file = song_video(index == 0 ? row.song : row.song % 4 + 1),
+                             .skin = index == 0 ? VideoSkin::PlayBar : VideoSkin::PlayOverPicture,
+                             .autoplay = index == 0});
     VideoSpec barred = s.video;
     barred.skin = VideoSkin::PlayBar;
     barred.width = barred.height = 0;
@@ -96,50 +85,9 @@ void add_players(const SongClipRow& row, Symbol& clip, std::vector<Symbol>& symb
 
 }  // namespace
 
-const std::vector<SongClipRow>& song_clip_rows() {
-    // The songs are ours to give: the pool's four songs in turn, to the lessons whose clip shows
-    // a player.
-    static const std::vector<SongClipRow> rows = {
-        {"Unit_1_4_6", "con_loader_5_19", {}, 1, 1},
-        {"Unit_5_1_3", "con_loader_5_25", {20}, 1, 2},
-        {"Unit_10_1_3", "con_loader_5_15", {1, 20}, 2, 3},
-        {"Unit_13_1_3", "con_loader_5_14", {1, 20}, 1, 4},
-        {"Unit_14_1_3", "con_loader_5copy_15", {}, 0, 0},
-        {"Unit_17_1_3", "con_loader_5_21", {20}, 2, 1},
-        {"Unit_21_1_3", "con_loader_5_14", {1}, 1, 2},
-        {"Unit_28_1_3", "con_loader_5_18", {20}, 0, 0},
-    };
-    return rows;
-}
-
 std::string song_player(int index) { return "player_" + std::to_string(index + 1); }
 
-std::string song_video(int song) { return "video/song_" + std::to_string(song) + ".webm"; }
-
-const SongClipRow* find_song_clip(const std::string& movie, const std::string& class_name) {
-    for (const SongClipRow& row : song_clip_rows())
-        if (row.movie == movie && row.class_name == class_name) return &row;
-    return nullptr;
-}
-
-SongClip::SongClip(Instance& clip, const SongClipRow& row) : clip_(clip), row_(row) {
-    std::set<int> frames(row.silence_frames.begin(), row.silence_frames.end());
-    frames.insert({song_arming_frame, song_stop_frame});
-    for (int frame : frames) clip.set_frame_action(frame, [this, frame] { on_frame(frame); });
-}
-
-void SongClip::on_frame(int frame) {
-    const auto& silences = row_.silence_frames;
-    if (std::find(silences.begin(), silences.end(), frame) != silences.end()) clip_.stage().sound().stop_all();
-    if (frame == song_arming_frame) arm();
-    if (frame == song_arming_frame || frame == song_stop_frame) clip_.stop();
-}
-
-// Passing the arming frame again finds the handler there already and adds nothing.
-void SongClip::arm() {
-    if (Instance* button = clip_.child(song_button))
-        button->attach(PointerEvent::Click, {this, "song"}, [this] { clip_.goto_and_play(song_label); });
-}
+std::string song_video(int song) { return video_file("song_" + std::to_string(song)); }
 
 std::vector<Symbol> song_clip_symbols(const SongClipRow& row) {
     const std::string bird_id = row.class_name + ".bird";
@@ -189,17 +137,6 @@ std::vector<Symbol> song_clip_symbols(const SongClipRow& row) {
     add_players(row, clip, symbols);
     symbols.front() = std::move(clip);
     return symbols;
-}
-
-std::vector<ExerciseClip> song_clips_clips() {
-    std::vector<ExerciseClip> clips;
-    for (const SongClipRow& row : song_clip_rows())
-        clips.push_back({row.movie, row.class_name, song_clip_symbols(row), {0, 0, panel_width, panel_height}, ""});
-    return clips;
-}
-
-void register_song_clips(BehaviourRegistry& registry) {
-    for (const SongClipRow& row : song_clip_rows()) registry.add_row<SongClip>(row);
 }
 
 }  // namespace abc::exercises
