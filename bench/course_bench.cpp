@@ -22,9 +22,9 @@ using namespace abc;
 void BM_ParseMainMovie(benchmark::State& state) {
     std::string text = serialize_movie(shell::main_movie());
     for (auto _ : state) {
-        MovieParseResult result = parse_movie(text, "main");
+        MovieReadResult result = parse_movie(text, "main");
         benchmark::DoNotOptimize(result.movie);
-        if (!result.movie) state.SkipWithError(result.error.c_str());
+        if (!result.movie) state.SkipWithError(result.message().c_str());
     }
     state.counters["file_kb"] = static_cast<double>(text.size()) / 1024.0;
 }

@@ -21,8 +21,8 @@ SlidePlayer::SlidePlayer(Instance& root, const SlideRow& row)
     if (row.has_title_frame()) add_step(1, [this] { arm_start_button(); });
 
     for (auto& [frame, steps] : steps_)
-        root.set_frame_action(frame, [&steps] {
-            for (const auto& step : steps) step();
+        root.set_frame_action(frame, [&frame_steps = steps] {
+            for (const auto& step : frame_steps) step();
         });
 }
 

@@ -94,7 +94,6 @@ std::unique_ptr<Instance> Instance::make(Stage& stage, MoviePtr movie, const Sym
 }
 
 void Instance::build() {
-    frame_actions_.resize(static_cast<std::size_t>(symbol_->frame_count));
     update_placements(1);
     if (kind_ == InstanceKind::Video && stage_->video()) video_ = stage_->video()->open(symbol_->video);
     if (!symbol_->class_name.empty()) {
@@ -107,10 +106,7 @@ void Instance::run_entry() {
     if (entered_) return;
     entered_ = true;
     ++stage_->busy_;
-    if (frame_ == 1 && frame_actions_[0]) {
-        auto action = frame_actions_[0];
-        action();
-    }
+    if (frame_ == 1) run_frame_action(1);
     std::vector<Instance*> fresh;
     for (auto& c : children_) fresh.push_back(c.get());
     for (Instance* c : fresh)
@@ -187,10 +183,7 @@ void Instance::enter_frame(int target) {
     std::vector<Instance*> fresh = update_placements(target);
     apply_tweens();
     ++stage_->busy_;
-    if (auto& action = frame_actions_[static_cast<std::size_t>(target - 1)]) {
-        auto run = action;  // the action may replace itself
-        run();
-    }
+    run_frame_action(target);
     for (Instance* c : fresh)
         if (c->on_display_ && c->parent_ == this) c->run_entry();
     --stage_->busy_;
@@ -224,7 +217,17 @@ void Instance::goto_and_stop(const std::string& label) {
 
 void Instance::set_frame_action(int frame, std::function<void()> action) {
     if (frame < 1 || frame > symbol_->frame_count) return;
-    frame_actions_[static_cast<std::size_t>(frame - 1)] = std::move(action);
+    if (action)
+        frame_actions_[frame] = std::move(action);
+    else
+        frame_actions_.erase(frame);
+}
+
+void Instance::run_frame_action(int frame) {
+    auto found = frame_actions_.find(frame);
+    if (found == frame_actions_.end()) return;
+    auto run = found->second;  // the action may replace itself
+    run();
 }
 
 // [SECTION] Display
@@ -408,8 +411,7 @@ Instance* Instance::add_loader(const std::string& relative_path) {
     loader->playing_ = false;
     loader->load_path_ = relative_path;
     loader->stacking_ = children_.empty() ? 0 : children_.back()->stacking_ + 1;
-    loader->load_ticket_ = stage_->start_load(loader.get(), stage_->application_folder() + "/" + relative_path,
-                                              movie_name_of(relative_path));
+    loader->load_ticket_ = stage_->start_load(loader.get(), relative_path, movie_name_of(relative_path));
     Instance* raw = loader.get();
     insert_child(std::move(loader));
     return raw;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -176,6 +177,7 @@ private:
     void build();
     void run_entry();
     void enter_frame(int target);
+    void run_frame_action(int frame);
     void jump(int target, bool then_play);
     void advance();
     // Removes the children whose span does not cover `frame` and places the missing ones;
@@ -204,7 +206,9 @@ private:
     bool playing_ = true;
     std::int64_t born_tick_ = 0;
     std::int64_t moved_tick_ = -1;
-    std::vector<std::function<void()>> frame_actions_;  // index frame - 1
+    // By frame: only the frames that have one, so an instance costs the same however long
+    // its timeline.
+    std::map<int, std::function<void()>> frame_actions_;
 
     Transform transform_;
     bool transform_taken_over_ = false;

@@ -1,10 +1,12 @@
 #include "movie.h"
 
 #include <cmath>
-#include <functional>
+#include <cstdint>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "folder_file.h"
 #include "json_tree.h"
 
 namespace abc {
@@ -54,14 +56,52 @@ const Symbol* Movie::symbol(const std::string& id) const {
 
 namespace {
 
-// The largest timeline and nesting a movie may have; beyond them a file is taken as malformed
-// rather than let it exhaust memory or the stack.
+// The largest timeline and tree a movie may have. Every placement is counted as made, so the
+// bounds hold whatever the timelines do; they lie far above what the course's largest movie
+// needs (about 400 instances, 3 levels, 3,300 art items, 5 KB of text) and far below what would
+// exhaust memory or the stack, or make a frame slow to make or draw.
 constexpr int max_frames = 100000;
-constexpr int max_nesting = 64;
+constexpr int max_nesting = 32;
+constexpr std::int64_t max_instances = 10000;
+constexpr std::int64_t max_art_items = 50000;  // art items and path points
+constexpr std::int64_t max_text_bytes = 200000;
+// Larger files are not movies of this course; reading them would only waste memory.
+constexpr std::streamoff max_movie_file_bytes = 64 << 20;
 
-struct Malformed : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// The range of each kind of number the stage can draw, in stage pixels unless said otherwise.
+struct Range {
+    double low;
+    double high;
+    bool low_included = true;
+    bool holds(double v) const { return (low_included ? v >= low : v > low) && v <= high; }
 };
+constexpr Range coordinate{-100000, 100000};
+constexpr Range extent{0, 100000};  // widths, heights, corner radii
+constexpr Range line_width{0, 1000};
+constexpr Range font_size{0, 2000, false};
+constexpr Range scale{-100, 100};
+constexpr Range rotation{-36000, 36000};  // degrees: a hundred turns
+constexpr Range opacity{0, 1};
+constexpr Range video_extent{0, 10000, false};
+constexpr Range stage_extent{0, 10000, false};
+constexpr Range frame_rate{0, 240, false};
+
+// A fault in the file's content: where it lies within the file, and what it is.
+struct Malformed : std::runtime_error {
+    explicit Malformed(const std::string& what) : std::runtime_error(what) {}
+    std::string where;
+};
+
+// Runs `read`, naming the item being read in any fault found inside it.
+template <class Read>
+auto within(const std::string& item, Read read) {
+    try {
+        return read();
+    } catch (Malformed& fault) {
+        fault.where = fault.where.empty() ? item : item + ", " + fault.where;
+        throw;
+    }
+}
 
 void require(bool ok, const char* what) {
     if (!ok) throw Malformed(what);
@@ -77,12 +117,13 @@ void require_key(bool ok, const char* key, const char* what) {
     if (!ok) throw Malformed(std::string("'") + key + "' " + what);
 }
 
-double number(const JsonValue& j, const char* key, double fallback) {
+double number(const JsonValue& j, const char* key, double fallback, Range range) {
     const JsonValue* found = j.find(key);
     if (!found) return fallback;
     require_key(found->is_number(), key, "is not a number");
     double value = found->number();
     require_key(std::isfinite(value), key, "is not finite");
+    require_key(range.holds(value), key, "is out of range");
     return value;
 }
 
@@ -127,13 +168,13 @@ const JsonValue& array_at(const JsonValue& j, const char* key) {
 
 Transform read_transform(const JsonValue& j, const Transform& base = {}) {
     Transform t;
-    t.x = number(j, "x", base.x);
-    t.y = number(j, "y", base.y);
-    double scale = number(j, "scale", 1);
-    t.scale_x = number(j, "scale_x", j.contains("scale") ? scale : base.scale_x);
-    t.scale_y = number(j, "scale_y", j.contains("scale") ? scale : base.scale_y);
-    t.rotation = number(j, "rotation", base.rotation);
-    t.alpha = number(j, "alpha", base.alpha);
+    t.x = number(j, "x", base.x, coordinate);
+    t.y = number(j, "y", base.y, coordinate);
+    double uniform = number(j, "scale", 1, scale);
+    t.scale_x = number(j, "scale_x", j.contains("scale") ? uniform : base.scale_x, scale);
+    t.scale_y = number(j, "scale_y", j.contains("scale") ? uniform : base.scale_y, scale);
+    t.rotation = number(j, "rotation", base.rotation, rotation);
+    t.alpha = number(j, "alpha", base.alpha, opacity);
     return t;
 }
 
@@ -158,20 +199,22 @@ Art read_art(const JsonValue& j) {
     require(j.is_object(), "art item is not an object");
     Art art;
     art.kind = art_kind(text(j, "type"));
-    art.box = {number(j, "x", 0), number(j, "y", 0), number(j, "w", 0), number(j, "h", 0)};
-    art.corner_radius = number(j, "radius", 0);
+    art.box = {number(j, "x", 0, coordinate), number(j, "y", 0, coordinate), number(j, "w", 0, extent),
+               number(j, "h", 0, extent)};
+    art.corner_radius = number(j, "radius", 0, extent);
     art.fill = read_color(j, "fill");
     art.stroke = read_color(j, "stroke");
-    art.line_width = number(j, "line", art.stroke.visible() ? 1 : 0);
+    art.line_width = number(j, "line", art.stroke.visible() ? 1 : 0, line_width);
     for (const JsonValue& p : array_at(j, "points").items()) {
         require(p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number(), "bad point");
-        art.points.push_back({p[0].number(), p[1].number()});
+        Point point{p[0].number(), p[1].number()};
+        require(coordinate.holds(point.x) && coordinate.holds(point.y), "point out of range");
+        art.points.push_back(point);
     }
     art.closed = flag(j, "closed", false);
     art.text = text(j, "text");
     art.font = text(j, "font", art.font);
-    art.size = number(j, "size", art.size);
-    require(art.size > 0 && art.size < 2000, "bad font size");
+    art.size = number(j, "size", art.size, font_size);
     art.bold = flag(j, "bold", false);
     std::string align = text(j, "align", "center");
     art.align = align == "left" ? TextAlign::Left : align == "right" ? TextAlign::Right : TextAlign::Center;
@@ -182,7 +225,9 @@ Art read_art(const JsonValue& j) {
 
 ArtList read_art_list(const JsonValue& j, const char* key) {
     ArtList list;
-    for (const JsonValue& item : array_at(j, key).items()) list.push_back(read_art(item));
+    for (const JsonValue& item : array_at(j, key).items())
+        list.push_back(within(std::string(key) + " item " + std::to_string(list.size() + 1),
+                              [&] { return read_art(item); }));
     return list;
 }
 
@@ -191,6 +236,36 @@ VideoSkin video_skin(const std::string& name) {
     if (name == "bar") return VideoSkin::PlayBar;
     if (name == "full") return VideoSkin::FullBar;
     throw Malformed("unknown video skin '" + name + "'");
+}
+
+Placement read_placement(const JsonValue& p, const Symbol& s) {
+    require(p.is_object(), "placement is not an object");
+    Placement placement;
+    placement.name = text(p, "name");
+    placement.symbol = text(p, "symbol");
+    placement.first_frame = whole(p, "from", 1);
+    placement.last_frame = whole(p, "to", placement.first_frame);
+    require(placement.first_frame >= 1 && placement.first_frame <= placement.last_frame &&
+                placement.last_frame <= s.frame_count,
+            "span lies outside its timeline");
+    placement.depth = whole(p, "depth", 0);
+    placement.transform = read_transform(p);
+    int previous = placement.first_frame;
+    for (const JsonValue& key : array_at(p, "keys").items()) {
+        require(key.is_object(), "tween key is not an object");
+        Keyframe k;
+        k.frame = whole(key, "frame", 0);
+        // The first key may stand on the span's first frame, where it sets the start.
+        bool in_order = placement.keyframes.empty() ? k.frame >= previous : k.frame > previous;
+        require(in_order && k.frame <= placement.last_frame, "tween keys out of order");
+        previous = k.frame;
+        k.transform = within("tween key " + std::to_string(placement.keyframes.size() + 1), [&] {
+            return read_transform(key, placement.keyframes.empty() ? placement.transform
+                                                                   : placement.keyframes.back().transform);
+        });
+        placement.keyframes.push_back(k);
+    }
+    return placement;
 }
 
 Symbol read_symbol(const JsonValue& j) {
@@ -208,7 +283,7 @@ Symbol read_symbol(const JsonValue& j) {
     else
         throw Malformed("unknown symbol kind '" + kind + "'");
     s.frame_count = whole(j, "frames", 1);
-    require_about(s.frame_count >= 1, "symbol", s.id, "has no frames");
+    require(s.frame_count >= 1, "has no frames");
     for (const auto& [label, frame] : object_at(j, "labels").members()) {
         require_about(frame.is_number_integer(), "label", label, "is not a frame number");
         long long f = frame.integer();
@@ -217,30 +292,8 @@ Symbol read_symbol(const JsonValue& j) {
     }
     s.art = read_art_list(j, "art");
     for (const JsonValue& p : array_at(j, "placements").items()) {
-        require(p.is_object(), "placement is not an object");
-        Placement placement;
-        placement.name = text(p, "name");
-        placement.symbol = text(p, "symbol");
-        placement.first_frame = whole(p, "from", 1);
-        placement.last_frame = whole(p, "to", placement.first_frame);
-        require_about(placement.first_frame >= 1 && placement.first_frame <= placement.last_frame &&
-                    placement.last_frame <= s.frame_count, "placement", placement.name, "lies outside its timeline");
-        placement.depth = whole(p, "depth", 0);
-        placement.transform = read_transform(p);
-        int previous = placement.first_frame;
-        for (const JsonValue& key : array_at(p, "keys").items()) {
-            require(key.is_object(), "tween key is not an object");
-            Keyframe k;
-            k.frame = whole(key, "frame", 0);
-            // The first key may stand on the span's first frame, where it sets the start.
-            bool in_order = placement.keyframes.empty() ? k.frame >= previous : k.frame > previous;
-            require(in_order && k.frame <= placement.last_frame, "tween keys out of order");
-            previous = k.frame;
-            k.transform = read_transform(key, placement.keyframes.empty() ? placement.transform
-                                                                          : placement.keyframes.back().transform);
-            placement.keyframes.push_back(k);
-        }
-        s.placements.push_back(std::move(placement));
+        std::string item = "placement " + std::to_string(s.placements.size() + 1);
+        s.placements.push_back(within(item, [&] { return read_placement(p, s); }));
     }
     const JsonValue& looks = object_at(j, "looks");
     s.looks.up = read_art_list(looks, "up");
@@ -253,63 +306,147 @@ Symbol read_symbol(const JsonValue& j) {
         s.video.skin = video_skin(text(v, "skin", "bar"));
         s.video.autoplay = flag(v, "autoplay", true);
         s.video.loop = flag(v, "loop", false);
-        s.video.width = number(v, "width", 320);
-        s.video.height = number(v, "height", 240);
-        require(s.video.width > 0 && s.video.height > 0 && s.video.width < 10000 && s.video.height < 10000,
-                "bad video size");
+        s.video.width = number(v, "width", 320, video_extent);
+        s.video.height = number(v, "height", 240, video_extent);
     }
     return s;
 }
 
-// Every placement names a symbol of the library, and no symbol places itself, however deep:
-// building such an instance would never end.
-void check_references(const Movie& movie) {
-    std::map<std::string, int> state;  // 1: being visited, 2: done
-    std::function<void(const Symbol&, int)> visit = [&](const Symbol& s, int nesting) {
+// What a symbol costs when every placement below it is made.
+struct Expanded {
+    std::int64_t instances = 0;
+    std::int64_t art_items = 0;
+    std::int64_t text_bytes = 0;
+    int levels = 0;  // the longest chain of placements below it
+};
+
+void add_art(Expanded& cost, const ArtList& art) {
+    for (const Art& a : art) {
+        cost.art_items += 1 + static_cast<std::int64_t>(a.points.size());
+        cost.text_bytes += static_cast<std::int64_t>(a.text.size());
+    }
+}
+
+// Every placement names a symbol of the library, no symbol places itself however deep (building
+// such an instance would never end), and the expanded tree stays within the bounds. Each
+// symbol's cost is worked out once; the walk never goes deeper than the bound on nesting.
+class TreeCheck {
+public:
+    explicit TreeCheck(const Movie& movie) : movie_(movie) {}
+
+    void check_root() {
+        const Expanded& root = cost_of(movie_.root, 0);
+        require(root.levels <= max_nesting, "symbols nest too deeply");
+    }
+
+private:
+    const Expanded& cost_of(const Symbol& s, int nesting) {
         require(nesting <= max_nesting, "symbols nest too deeply");
-        for (const Placement& p : s.placements) {
-            const Symbol* child = movie.symbol(p.symbol);
-            require_about(child != nullptr, "placement of symbol", p.symbol, "names an unknown symbol");
-            int& st = state[p.symbol];
-            require_about(st != 1, "symbol", p.symbol, "places itself");
-            if (st == 2) continue;
-            st = 1;
-            visit(*child, nesting + 1);
-            st = 2;
+        auto [entry, fresh] = costs_.try_emplace(&s);
+        if (!fresh) {
+            require_about(done_.count(&s) != 0, "symbol", s.id, "places itself");
+            return entry->second;
         }
-    };
-    visit(movie.root, 0);
+        Expanded cost;
+        cost.instances = 1;
+        add_art(cost, s.art);
+        add_art(cost, s.looks.up);
+        add_art(cost, s.looks.over);
+        add_art(cost, s.looks.down);
+        add_art(cost, s.looks.hit);
+        for (const Placement& p : s.placements) {
+            const Symbol* child = movie_.symbol(p.symbol);
+            require_about(child != nullptr, "placement of symbol", p.symbol, "names an unknown symbol");
+            const Expanded& below = cost_of(*child, nesting + 1);
+            cost.instances += below.instances;
+            cost.art_items += below.art_items;
+            cost.text_bytes += below.text_bytes;
+            cost.levels = std::max(cost.levels, below.levels + 1);
+            // Checked at every step, so the sums never grow past a bound before they fail.
+            require(cost.instances <= max_instances, "the tree of instances is too large");
+            require(cost.art_items <= max_art_items, "the tree holds too much art");
+            require(cost.text_bytes <= max_text_bytes, "the tree holds too much text");
+        }
+        done_.insert(&s);
+        return costs_[&s] = cost;
+    }
+
+    const Movie& movie_;
+    std::map<const Symbol*, Expanded> costs_;
+    std::set<const Symbol*> done_;
+};
+
+int format_version(const JsonValue& j) {
+    const JsonValue* found = j.find("format");
+    require(found != nullptr, "no format version");
+    require(found->is_number_integer(), "'format' is not a whole number");
+    long long version = found->integer();
+    return version == movie_format_version ? movie_format_version : -1;
 }
 
 }  // namespace
 
-MovieParseResult parse_movie(const std::string& source, const std::string& movie_name) {
+std::string MovieReadResult::message() const {
+    static const char* kinds[] = {"read", "missing", "not readable", "malformed", "unsupported version"};
+    std::string text = kinds[static_cast<int>(fault)];
+    if (!where.empty()) text += ": " + where;
+    if (!reason.empty()) text += ": " + reason;
+    return text;
+}
+
+MovieReadResult parse_movie(const std::string& source, const std::string& movie_name) {
     try {
         JsonValue j;
         std::string syntax_error;
-        if (!parse_json_tree(source, j, syntax_error)) return {nullptr, syntax_error};
+        if (!parse_json_tree(source, j, syntax_error)) return {nullptr, MovieFault::Malformed, "", syntax_error};
         require(j.is_object(), "a movie file holds one object");
+        if (format_version(j) != movie_format_version)
+            return {nullptr, MovieFault::UnsupportedVersion, "",
+                    "format " + std::to_string(j.find("format")->integer()) + " where this reader takes " +
+                        std::to_string(movie_format_version)};
         auto movie = std::make_shared<Movie>();
         movie->name = movie_name;
-        movie->width = number(j, "width", 1280);
-        movie->height = number(j, "height", 720);
-        movie->frame_rate = number(j, "frame_rate", 24);
-        require(movie->width > 0 && movie->height > 0 && movie->frame_rate > 0 && movie->frame_rate <= 240,
-                "bad stage size or frame rate");
+        movie->width = number(j, "width", 1280, stage_extent);
+        movie->height = number(j, "height", 720, stage_extent);
+        movie->frame_rate = number(j, "frame_rate", 24, frame_rate);
         for (const JsonValue& s : array_at(j, "symbols").items()) {
-            Symbol symbol = read_symbol(s);
+            std::string item = "symbol " + std::to_string(movie->symbols.size() + 1);
+            if (const JsonValue* id = s.is_object() ? s.find("id") : nullptr; id && id->is_string())
+                item = "symbol '" + id->string() + "'";
+            Symbol symbol = within(item, [&] { return read_symbol(s); });
             require(!symbol.id.empty(), "a symbol has no id");
             require_about(!movie->symbols.count(symbol.id), "symbol", symbol.id, "is given twice");
             movie->symbols.emplace(symbol.id, std::move(symbol));
         }
         require(j.contains("root"), "no root timeline");
-        movie->root = read_symbol(*j.find("root"));
+        movie->root = within("root", [&] { return read_symbol(*j.find("root")); });
         require(movie->root.kind == SymbolKind::Clip, "the root timeline is not a clip");
-        check_references(*movie);
-        return {std::move(movie), ""};
-    } catch (const std::exception& e) {
-        return {nullptr, e.what()};
+        TreeCheck(*movie).check_root();
+        return {std::move(movie), MovieFault::None, "", ""};
+    } catch (const Malformed& fault) {
+        return {nullptr, MovieFault::Malformed, fault.where, fault.what()};
+    } catch (const std::exception& e) {  // memory running out on the way
+        return {nullptr, MovieFault::Malformed, "", e.what()};
     }
+}
+
+MovieReadResult read_movie_file(const std::string& folder, const std::string& file_name,
+                                const std::string& movie_name) {
+    FolderFile file = resolve_in_folder(folder, file_name);
+    if (!file)
+        return {nullptr, file.missing ? MovieFault::Missing : MovieFault::Unreadable, file_name, file.refusal};
+    std::ifstream in(file.path, std::ios::binary);
+    if (!in) return {nullptr, MovieFault::Unreadable, file_name, "cannot be opened"};
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    if (size < 0) return {nullptr, MovieFault::Unreadable, file_name, "has no size"};
+    if (size > max_movie_file_bytes) return {nullptr, MovieFault::Malformed, file_name, "is too large for a movie"};
+    in.seekg(0);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!in.read(text.data(), size)) return {nullptr, MovieFault::Unreadable, file_name, "cannot be read"};
+    MovieReadResult result = parse_movie(text, movie_name);
+    if (!result) result.where = result.where.empty() ? file_name : file_name + ", " + result.where;
+    return result;
 }
 
 // [SECTION] Writing: defaults are left out to keep files small.
@@ -423,7 +560,7 @@ json write_symbol(const Symbol& s) {
 }  // namespace
 
 std::string serialize_movie(const Movie& movie) {
-    json j = {{"format", 1}, {"width", movie.width}, {"height", movie.height}, {"frame_rate", movie.frame_rate}};
+    json j = {{"format", movie_format_version}, {"width", movie.width}, {"height", movie.height}, {"frame_rate", movie.frame_rate}};
     json symbols = json::array();
     for (const auto& [id, symbol] : movie.symbols) {
         json s = write_symbol(symbol);

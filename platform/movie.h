@@ -97,13 +97,31 @@ using MoviePtr = std::shared_ptr<const Movie>;
 // Movie files are "<name>.movie.json" in the application folder.
 inline std::string movie_file_name(const std::string& movie_name) { return movie_name + ".movie.json"; }
 
-// Reads a movie file's text. Any fault (not JSON, wrong types, frame counts below 1, spans
-// outside their timeline, placements of unknown symbols) gives no movie and an explanation.
-struct MovieParseResult {
+// The version of the movie file format this reader takes and the content builder writes.
+inline constexpr int movie_format_version = 1;
+
+// What kind of fault kept a movie file from being read.
+enum class MovieFault { None, Missing, Unreadable, Malformed, UnsupportedVersion };
+
+// A movie read from a file, or the fault, where it lies (the file, and within a malformed file
+// the symbol and the item at fault) and what it is.
+struct MovieReadResult {
     MoviePtr movie;
-    std::string error;
+    MovieFault fault = MovieFault::None;
+    std::string where;
+    std::string reason;
+    explicit operator bool() const { return movie != nullptr; }
+    // "malformed: main.movie.json, symbol 'Symbol3', placement 2: 'x' is not a number"
+    std::string message() const;
 };
-MovieParseResult parse_movie(const std::string& text, const std::string& movie_name);
+
+// Reads a movie file's text. Any fault (not JSON, another format version, wrong types, numbers
+// out of the range the stage can draw, frame counts below 1, spans outside their timeline,
+// placements of unknown symbols, a tree too deep or too large when expanded) gives no movie.
+MovieReadResult parse_movie(const std::string& text, const std::string& movie_name);
+// Reads and parses a movie file named inside the application folder.
+MovieReadResult read_movie_file(const std::string& folder, const std::string& file_name,
+                                const std::string& movie_name);
 std::string serialize_movie(const Movie& movie);
 
 }  // namespace abc

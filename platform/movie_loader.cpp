@@ -1,28 +1,9 @@
 #include "movie_loader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace abc {
-
-namespace {
-// Larger files are not movies of this course; reading them would only waste memory.
-constexpr std::streamoff max_movie_file_size = 64 << 20;
-}
-
-MovieParseResult read_movie_file(const std::string& absolute_path, const std::string& movie_name) {
-    std::ifstream in(absolute_path, std::ios::binary);
-    if (!in) return {nullptr, "cannot open " + absolute_path};
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0 || size > max_movie_file_size) return {nullptr, "unreadable size: " + absolute_path};
-    in.seekg(0);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in.read(text.data(), size)) return {nullptr, "cannot read " + absolute_path};
-    return parse_movie(text, movie_name);
-}
 
 MovieLoader::MovieLoader() : worker_([this] { work(); }) {}
 
@@ -35,12 +16,12 @@ MovieLoader::~MovieLoader() {
     worker_.join();
 }
 
-LoadTicket MovieLoader::request(const std::string& absolute_path, const std::string& movie_name) {
+LoadTicket MovieLoader::request(const std::string& folder, const std::string& file_name, const std::string& movie_name) {
     LoadTicket ticket = 0;
     {
         std::lock_guard lock(mutex_);
         ticket = next_ticket_++;
-        queue_.push_back({ticket, absolute_path, movie_name});
+        queue_.push_back({ticket, folder, file_name, movie_name});
     }
     wake_.notify_one();
     return ticket;
@@ -71,7 +52,7 @@ void MovieLoader::work() {
         auto hook = step_hook_;
         lock.unlock();
         if (hook) hook(LoadStep::Reading);
-        MovieParseResult result = read_movie_file(request.path, request.movie_name);
+        MovieReadResult result = read_movie_file(request.folder, request.file_name, request.movie_name);
         if (hook) hook(LoadStep::Read);
         lock.lock();
         const bool wanted = reading_wanted_;

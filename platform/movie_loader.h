@@ -32,7 +32,8 @@ public:
     MovieLoader(const MovieLoader&) = delete;
     MovieLoader& operator=(const MovieLoader&) = delete;
 
-    LoadTicket request(const std::string& absolute_path, const std::string& movie_name);
+    // Reads the movie file named inside the folder.
+    LoadTicket request(const std::string& folder, const std::string& file_name, const std::string& movie_name);
     // The request is no longer wanted: a queued one is never read, one being read or already
     // read is dropped. Unknown tickets are ignored.
     void cancel(LoadTicket ticket);
@@ -58,7 +59,8 @@ public:
 private:
     struct Request {
         LoadTicket ticket;
-        std::string path;  // absolute
+        std::string folder;
+        std::string file_name;
         std::string movie_name;
     };
     void work();
@@ -77,8 +79,5 @@ private:
     bool quit_ = false;
     std::thread worker_;
 };
-
-// Reads and parses a movie file at once; used for the main movie and by the worker.
-MovieParseResult read_movie_file(const std::string& absolute_path, const std::string& movie_name);
 
 }  // namespace abc

@@ -33,6 +33,11 @@ constexpr double max_raster_pixels = 2048.0 * 2048.0;
 constexpr int raster_margin = 2;
 // How far past its bounds, as a share of their size, a faded instance's group reaches.
 constexpr double group_overhang = 0.15;
+// Beyond this many device pixels from the target's origin cairo's fixed-point coordinates
+// overflow and some of its shapes take unbounded time; nothing so far or so large shows in a
+// window anyway, so such art is not drawn.
+constexpr double max_device_coordinate = 1 << 20;
+constexpr double max_device_font_size = 8192;
 // Scales are compared after rounding to this many steps per unit, so that the float noise of
 // multiplying nested matrices does not make one scale look like two.
 constexpr double scale_steps = 4096;
@@ -261,6 +266,23 @@ struct Raster {
     std::size_t bytes() const { return std::size_t(width) * std::size_t(height) * 4; }
 };
 
+Matrix matrix_of(const cairo_matrix_t& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
+
+bool within_device(double v) { return std::abs(v) <= max_device_coordinate; }  // false for NaN
+
+bool within_device(const Box& box) {
+    return within_device(box.x) && within_device(box.y) && within_device(box.x + box.width) &&
+           within_device(box.y + box.height);
+}
+
+// Whether an item lies within the range that drawing handles; what lies outside would not show.
+bool drawable(const Art& art, const cairo_matrix_t& m) {
+    if (!within_device(matrix_of(m).apply(art.bounds()))) return false;
+    if (!is_text(art)) return true;
+    double largest_scale = std::max(std::abs(m.xx) + std::abs(m.xy), std::abs(m.yx) + std::abs(m.yy));
+    return art.size * largest_scale <= max_device_font_size;
+}
+
 // Whether a device matrix keeps axes apart: a raster can then be copied instead of drawn.
 bool axis_aligned(const cairo_matrix_t& m) { return m.xy == 0 && m.yx == 0 && m.xx != 0 && m.yy != 0; }
 
@@ -360,6 +382,7 @@ struct Renderer::Cache {
         if (region.empty()) return nullptr;
         double x0 = m.xx * region.x, x1 = m.xx * (region.x + region.width);
         double y0 = m.yy * region.y, y1 = m.yy * (region.y + region.height);
+        if (!within_device(x0) || !within_device(x1) || !within_device(y0) || !within_device(y1)) return nullptr;
         int left = int(std::floor(std::min(x0, x1))) - raster_margin;
         int top = int(std::floor(std::min(y0, y1))) - raster_margin;
         double width = std::ceil(std::max(x0, x1)) + raster_margin - left;
@@ -387,6 +410,7 @@ struct Renderer::Cache {
     void draw_art(cairo_t* cr, const Art& art) {
         cairo_matrix_t m;
         cairo_get_matrix(cr, &m);
+        if (!drawable(art, m)) return;
         if (!axis_aligned(m)) {
             painter.draw(cr, art);
             return;
@@ -413,8 +437,17 @@ struct Renderer::Cache {
         if (!instance.visible()) return;
         const Transform& transform = instance.transform();
         if (transform.alpha <= 0) return;
-        cairo_save(cr);
+        // A matrix that squashes everything flat shows nothing and would put cr in an error
+        // state that blanks the rest of the frame.
         Matrix m = transform.matrix();
+        cairo_matrix_t outer;
+        cairo_get_matrix(cr, &outer);
+        Matrix placed = matrix_of(outer) * m;
+        double determinant = placed.a * placed.d - placed.b * placed.c;
+        if (!std::isnormal(determinant) || !within_device(placed.tx) || !within_device(placed.ty) ||
+            !std::isfinite(placed.a + placed.b + placed.c + placed.d))
+            return;
+        cairo_save(cr);
         cairo_matrix_t local{m.a, m.b, m.c, m.d, m.tx, m.ty};
         cairo_transform(cr, &local);
 
@@ -433,11 +466,13 @@ struct Renderer::Cache {
                       bounds.height + 2 * overhang_y};
             cairo_matrix_t now;
             cairo_get_matrix(cr, &now);
-            Box device = Matrix{now.xx, now.yx, now.xy, now.yy, now.x0, now.y0}.apply(bounds);
+            Box device = matrix_of(now).apply(bounds);
             cairo_identity_matrix(cr);
-            double left = std::floor(device.x) - raster_margin, top = std::floor(device.y) - raster_margin;
-            cairo_rectangle(cr, left, top, std::ceil(device.x + device.width) + raster_margin - left,
-                            std::ceil(device.y + device.height) + raster_margin - top);
+            auto clamped = [](double v) { return std::clamp(v, -max_device_coordinate, max_device_coordinate); };
+            double left = clamped(std::floor(device.x) - raster_margin);
+            double top = clamped(std::floor(device.y) - raster_margin);
+            cairo_rectangle(cr, left, top, clamped(std::ceil(device.x + device.width) + raster_margin) - left,
+                            clamped(std::ceil(device.y + device.height) + raster_margin) - top);
             cairo_clip(cr);
             cairo_set_matrix(cr, &now);
             cairo_push_group(cr);

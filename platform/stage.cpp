@@ -14,10 +14,9 @@ Stage::~Stage() {
 }
 
 bool Stage::open_main(const std::string& movie_name, std::string* error) {
-    MovieParseResult result =
-        read_movie_file(services_.application_folder + "/" + movie_file_name(movie_name), movie_name);
+    MovieReadResult result = read_movie_file(services_.application_folder, movie_file_name(movie_name), movie_name);
     if (!result.movie) {
-        if (error) *error = result.error;
+        if (error) *error = result.message();
         return false;
     }
     if (root_) {
@@ -84,8 +83,8 @@ std::vector<Instance*> Stage::instances() const {
 
 // [SECTION] Loading
 
-std::uint64_t Stage::start_load(Instance* loader, const std::string& absolute_path, const std::string& movie_name) {
-    std::uint64_t ticket = loader_->request(absolute_path, movie_name);
+std::uint64_t Stage::start_load(Instance* loader, const std::string& file_name, const std::string& movie_name) {
+    std::uint64_t ticket = loader_->request(services_.application_folder, file_name, movie_name);
     waiting_loads_[ticket] = loader;
     return ticket;
 }

@@ -98,7 +98,7 @@ private:
     void attach_arrived_loads();
     // A loader object on the display asks for a movie; the ticket names its request until the
     // movie is attached or the loader leaves the display and forgets it.
-    std::uint64_t start_load(Instance* loader, const std::string& absolute_path, const std::string& movie_name);
+    std::uint64_t start_load(Instance* loader, const std::string& file_name, const std::string& movie_name);
     void forget_load(std::uint64_t ticket);
     void removed(Instance* instance);
     void bury(std::unique_ptr<Instance> instance);

@@ -81,8 +81,8 @@ TEST(CourseMedia, EveryVideoThatAMovieNamesExistsAndDecodes) {
         const std::string extension = movie_file_name("");
         if (file.size() <= extension.size() || file.compare(file.size() - extension.size(), extension.size(), extension))
             continue;
-        MovieParseResult read = read_movie_file(entry.path().string(), file.substr(0, file.size() - extension.size()));
-        ASSERT_TRUE(read.movie) << file << ": " << read.error;
+        MovieReadResult read = read_movie_file(ABC_APP_FOLDER, file, file.substr(0, file.size() - extension.size()));
+        ASSERT_TRUE(read.movie) << file << ": " << read.message();
         ++movies;
         for (const auto& [id, symbol] : read.movie->symbols)
             if (symbol.kind == SymbolKind::Video) videos.insert(symbol.video.file);

@@ -28,8 +28,8 @@ class LessonMovieFiles : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         for (const Movie& m : lesson_movies({})) {
-            MovieParseResult parsed = parse_movie(serialize_movie(m), m.name);
-            ASSERT_TRUE(parsed.movie) << m.name << ": " << parsed.error;
+            MovieReadResult parsed = parse_movie(serialize_movie(m), m.name);
+            ASSERT_TRUE(parsed.movie) << m.name << ": " << parsed.message();
             movies_[m.name] = parsed.movie;
         }
     }
@@ -216,8 +216,8 @@ TEST(CourseLessonMovies, EveryLessonMovieOfTheCourseReadsBack) {
     for (const Movie& m : course_movies()) {
         if (!slide_row(m.name)) continue;
         ++lessons;
-        MovieParseResult parsed = parse_movie(serialize_movie(m), m.name);
-        EXPECT_TRUE(parsed.movie) << m.name << ": " << parsed.error;
+        MovieReadResult parsed = parse_movie(serialize_movie(m), m.name);
+        EXPECT_TRUE(parsed.movie) << m.name << ": " << parsed.message();
     }
     EXPECT_EQ(lessons, 60);
 }

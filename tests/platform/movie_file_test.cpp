@@ -2,6 +2,8 @@
 // attached between ticks; a malformed file leaves its loader empty and crashes nothing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/support/test_movies.h"
 
 namespace abc::test {
@@ -49,8 +51,8 @@ Movie sample_movie() {
 
 TEST(MovieFile, WhatIsWrittenReadsBackTheSame) {
     Movie movie = sample_movie();
-    MovieParseResult read = parse_movie(serialize_movie(movie), "sample");
-    ASSERT_TRUE(read.movie) << read.error;
+    MovieReadResult read = parse_movie(serialize_movie(movie), "sample");
+    ASSERT_TRUE(read.movie) << read.message();
     EXPECT_EQ(serialize_movie(*read.movie), serialize_movie(movie));
     const Movie& m = *read.movie;
     EXPECT_EQ(m.root.frame_count, 10);
@@ -76,8 +78,8 @@ TEST(MovieFile, TweensMoveLinearlyBetweenKeys) {
     from_first.keyframes.insert(from_first.keyframes.begin(), Keyframe{2, {70, 20, 1, 1, 0, 1}});
     Movie with_key = movie;
     with_key.root.placements[0] = from_first;
-    MovieParseResult read = parse_movie(serialize_movie(with_key), "sample");
-    ASSERT_TRUE(read.movie) << read.error;
+    MovieReadResult read = parse_movie(serialize_movie(with_key), "sample");
+    ASSERT_TRUE(read.movie) << read.message();
     const Placement& back = read.movie->root.placements[0];
     EXPECT_DOUBLE_EQ(back.transform_on(2).x, 70);
     EXPECT_DOUBLE_EQ(back.transform_on(3).x, 80);  // a third of the way from 70 to 100
@@ -187,41 +189,71 @@ struct BadFile {
     std::string text;
 };
 
+// A movie file of the current format holding `members`.
+std::string movie_text(const std::string& members) { return "{\"format\": 1, " + members + "}"; }
+std::string with_root(const std::string& inside) { return movie_text("\"root\": {" + inside + "}"); }
+// A root that places symbol "a", given by `symbol`'s members.
+std::string placing(const std::string& symbol, const std::string& placement = "") {
+    return movie_text("\"symbols\": [{\"id\": \"a\"" + (symbol.empty() ? "" : ", " + symbol) + "}], \"root\": {\"placements\": [{\"symbol\": \"a\"" +
+                      placement + "}]}");
+}
+
 std::vector<BadFile> bad_files(const std::string& good) {
-    auto root = [](const std::string& inside) { return "{\"root\": {" + inside + "}}"; };
     return {
         {"empty", ""},
         {"not JSON", "this is not a movie"},
         {"truncated at a third", good.substr(0, good.size() / 3)},
         {"truncated one byte short", good.substr(0, good.size() - 1)},
         {"a list", "[1, 2, 3]"},
-        {"no root", "{\"width\": 1280}"},
-        {"root of the wrong type", "{\"root\": 5}"},
-        {"frames as text", root("\"frames\": \"ten\"")},
-        {"zero frames", root("\"frames\": 0")},
-        {"negative frames", root("\"frames\": -4")},
-        {"absurd frames", root("\"frames\": 1000000000")},
-        {"label outside", root("\"frames\": 3, \"labels\": {\"s1\": 9}")},
-        {"label of the wrong type", root("\"frames\": 3, \"labels\": {\"s1\": \"two\"}")},
-        {"span outside", "{\"symbols\": [{\"id\": \"a\"}], \"root\": {\"frames\": 3, \"placements\": "
-                         "[{\"symbol\": \"a\", \"from\": 2, \"to\": 7}]}}"},
-        {"span backwards", "{\"symbols\": [{\"id\": \"a\"}], \"root\": {\"frames\": 3, \"placements\": "
-                           "[{\"symbol\": \"a\", \"from\": 3, \"to\": 1}]}}"},
-        {"unknown symbol", root("\"placements\": [{\"symbol\": \"ghost\"}]")},
-        {"symbol placing itself", "{\"symbols\": [{\"id\": \"a\", \"placements\": [{\"symbol\": \"b\"}]}, "
-                                  "{\"id\": \"b\", \"placements\": [{\"symbol\": \"a\"}]}], "
-                                  "\"root\": {\"placements\": [{\"symbol\": \"a\"}]}}"},
-        {"unknown art", root("\"art\": [{\"type\": \"hologram\"}]")},
-        {"art of the wrong type", root("\"art\": [{\"type\": \"rect\", \"w\": \"wide\"}]")},
-        {"tween keys out of order", "{\"symbols\": [{\"id\": \"a\"}], \"root\": {\"frames\": 9, \"placements\": "
-                                    "[{\"symbol\": \"a\", \"from\": 1, \"to\": 9, \"keys\": "
-                                    "[{\"frame\": 5}, {\"frame\": 3}]}]}}"},
-        {"video without size", "{\"symbols\": [{\"id\": \"v\", \"kind\": \"video\", \"video\": {\"width\": 0}}], "
-                               "\"root\": {\"placements\": [{\"symbol\": \"v\"}]}}"},
-        {"unknown kind", "{\"symbols\": [{\"id\": \"v\", \"kind\": \"hologram\"}], \"root\": {}}"},
-        {"zero frame rate", "{\"frame_rate\": 0, \"root\": {}}"},
+        {"no format version", "{\"root\": {}}"},
+        {"format version as text", "{\"format\": \"1\", \"root\": {}}"},
+        {"no root", movie_text("\"width\": 1280")},
+        {"root of the wrong type", movie_text("\"root\": 5")},
+        {"frames as text", with_root("\"frames\": \"ten\"")},
+        {"zero frames", with_root("\"frames\": 0")},
+        {"negative frames", with_root("\"frames\": -4")},
+        {"absurd frames", with_root("\"frames\": 1000000000")},
+        {"label outside", with_root("\"frames\": 3, \"labels\": {\"s1\": 9}")},
+        {"label of the wrong type", with_root("\"frames\": 3, \"labels\": {\"s1\": \"two\"}")},
+        {"span outside", movie_text("\"symbols\": [{\"id\": \"a\"}], \"root\": {\"frames\": 3, \"placements\": "
+                                    "[{\"symbol\": \"a\", \"from\": 2, \"to\": 7}]}")},
+        {"span backwards", movie_text("\"symbols\": [{\"id\": \"a\"}], \"root\": {\"frames\": 3, \"placements\": "
+                                      "[{\"symbol\": \"a\", \"from\": 3, \"to\": 1}]}")},
+        {"unknown symbol", with_root("\"placements\": [{\"symbol\": \"ghost\"}]")},
+        {"symbol placing itself", movie_text("\"symbols\": [{\"id\": \"a\", \"placements\": [{\"symbol\": \"b\"}]}, "
+                                             "{\"id\": \"b\", \"placements\": [{\"symbol\": \"a\"}]}], "
+                                             "\"root\": {\"placements\": [{\"symbol\": \"a\"}]}")},
+        {"unknown art", with_root("\"art\": [{\"type\": \"hologram\"}]")},
+        {"art of the wrong type", with_root("\"art\": [{\"type\": \"rect\", \"w\": \"wide\"}]")},
+        {"tween keys out of order", movie_text("\"symbols\": [{\"id\": \"a\"}], \"root\": {\"frames\": 9, "
+                                               "\"placements\": [{\"symbol\": \"a\", \"from\": 1, \"to\": 9, "
+                                               "\"keys\": [{\"frame\": 5}, {\"frame\": 3}]}]}")},
+        {"video without size", placing("\"kind\": \"video\", \"video\": {\"width\": 0}")},
+        {"unknown kind", movie_text("\"symbols\": [{\"id\": \"v\", \"kind\": \"hologram\"}], \"root\": {}")},
+        {"zero frame rate", movie_text("\"frame_rate\": 0, \"root\": {}")},
         {"nested a hundred thousand deep",
-         "{\"root\": {\"art\": " + std::string(100000, '[') + std::string(100000, ']') + "}}"},
+         with_root("\"art\": " + std::string(100000, '[') + std::string(100000, ']'))},
+        // Numbers beyond what the stage can draw: cairo would never return from the arcs of a
+        // corner radius of 1e30, and a stroke of 1e300 overflows the rasterizing.
+        {"huge corner radius",
+         with_root("\"art\": [{\"type\": \"rect\", \"w\": 100, \"h\": 100, \"radius\": 1e30, \"fill\": \"#ff0000\"}]")},
+        {"huge height", with_root("\"art\": [{\"type\": \"rect\", \"w\": 100, \"h\": 1e30}]")},
+        {"huge stroke", with_root("\"art\": [{\"type\": \"ellipse\", \"w\": 10, \"h\": 10, \"stroke\": \"#000000\", "
+                                  "\"line\": 1e300}]")},
+        {"negative width", with_root("\"art\": [{\"type\": \"rect\", \"w\": -10, \"h\": 10}]")},
+        {"far position", with_root("\"art\": [{\"type\": \"rect\", \"x\": 1e12, \"w\": 10, \"h\": 10}]")},
+        {"far point", with_root("\"art\": [{\"type\": \"path\", \"points\": [[0, 0], [1e9, 5]]}]")},
+        {"huge font", with_root("\"art\": [{\"type\": \"text\", \"text\": \"a\", \"size\": 1e7}]")},
+        {"zero font", with_root("\"art\": [{\"type\": \"text\", \"text\": \"a\", \"size\": 0}]")},
+        {"huge scale", placing("", ", \"scale\": 1e20")},
+        {"huge scale of one axis", placing("", ", \"scale_y\": -1e5")},
+        {"wild rotation", placing("", ", \"rotation\": 1e15")},
+        {"opacity above one", placing("", ", \"alpha\": 2")},
+        {"huge tween value", placing("\"frames\": 1", ", \"keys\": [{\"frame\": 1, \"x\": 1e200}]")},
+        {"huge video", placing("\"kind\": \"video\", \"video\": {\"width\": 1e9, \"height\": 10}")},
+        {"huge stage", movie_text("\"width\": 1e9, \"root\": {}")},
+        {"huge button look",
+         placing("\"kind\": \"button\", \"looks\": {\"over\": [{\"type\": \"rect\", \"w\": 1e30, \"h\": 5}]}")},
     };
 }
 
@@ -238,6 +270,127 @@ TEST_F(LoadingTest, MalformedFilesLeaveTheLoaderEmpty) {
         EXPECT_EQ(loaded(), nullptr);
         EXPECT_EQ(child_roots_made, 0);
     }
+}
+
+// A library of `count` symbols where each of the first count - 1 places the next `times` times,
+// and the root places the first: a chain when `times` is 1, a doubling tree when it is 2.
+std::string nested(int count, int times) {
+    std::string text = "{\"format\": 1, \"symbols\": [";
+    for (int i = 0; i < count; ++i) {
+        text += (i ? ", " : "") + std::string("{\"id\": \"s") + std::to_string(i) + "\"";
+        if (i + 1 < count) {
+            text += ", \"placements\": [";
+            for (int t = 0; t < times; ++t)
+                text += (t ? ", " : "") + std::string("{\"symbol\": \"s") + std::to_string(i + 1) + "\"}";
+            text += "]";
+        }
+        text += "}";
+    }
+    return text + "], \"root\": {\"placements\": [{\"symbol\": \"s0\"}]}}";
+}
+
+// A root placing symbol "a", given by `symbol`'s members, `times` times.
+std::string placed_times(const std::string& symbol, int times) {
+    std::string text = "{\"format\": 1, \"symbols\": [{\"id\": \"a\", " + symbol + "}], \"root\": {\"placements\": [";
+    for (int t = 0; t < times; ++t) text += (t ? ", " : "") + std::string("{\"symbol\": \"a\"}");
+    return text + "]}}";
+}
+
+TEST(MovieTrees, TreesTooDeepOrTooLargeWhenExpandedAreRefusedBeforeAnythingIsMade) {
+    const std::string long_text = "\"text\": \"" + std::string(5000, 'a') + "\"";
+    const struct {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        // 2^40 instances from 6 KB.
+        {"each symbol placing the next twice, 40 levels", nested(40, 2), "nest too deeply"},
+        {"each symbol placing the next twice, 30 levels", nested(30, 2), "too large"},
+        // Seen symbols are not walked again, yet their depth still counts.
+        {"a chain 30,000 deep", nested(30000, 1), "nest too deeply"},
+        {"a chain one level too deep", nested(33, 1), "nest too deeply"},
+        {"20,000 instances side by side", placed_times("\"frames\": 1", 20000), "too large"},
+        {"a symbol of 100 art items placed 1,000 times",
+         placed_times("\"art\": [" + [] {
+             std::string art;
+             for (int i = 0; i < 100; ++i) art += (i ? ", " : "") + std::string("{\"type\": \"rect\", \"w\": 5, \"h\": 5}");
+             return art;
+         }() + "]", 1000), "too much art"},
+        {"5 KB of text placed 100 times",
+         placed_times("\"art\": [{\"type\": \"text\", \"w\": 100, \"h\": 20, " + long_text + "}]", 100), "too much text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MovieReadResult read = parse_movie(c.text, "hostile");
+        EXPECT_FALSE(read.movie);
+        EXPECT_EQ(read.fault, MovieFault::Malformed);
+        EXPECT_NE(read.reason.find(c.reason), std::string::npos) << read.message();
+    }
+    // Within the bounds: a chain as deep as they allow, and a broad tree.
+    EXPECT_TRUE(parse_movie(nested(32, 1), "deep")) << parse_movie(nested(32, 1), "deep").message();
+    EXPECT_TRUE(parse_movie(nested(12, 2), "broad")) << parse_movie(nested(12, 2), "broad").message();
+}
+
+// An instance's cost does not grow with its timeline: a symbol of 100,000 frames placed 3,000
+// times opens and plays like a short one.
+TEST(MovieTrees, LongTimelinesPlacedManyTimesOpenAndPlay) {
+    TestApp app;
+    int last_frames_entered = 0;
+    app.registry.add("main", "Long", [&](Instance& long_clip) {
+        long_clip.set_frame_action(100000, [&] { ++last_frames_entered; });
+        return std::make_unique<Script>();
+    });
+    Movie main;
+    main.root = clip("root", 1);
+    Symbol long_clip = clip("long", 100000, "Long", {box_art(0, 0, 4, 4)});
+    add_symbol(main, long_clip);
+    for (int i = 0; i < 3000; ++i) main.root.placements.push_back(place("", "long", 1, 1, i % 1280, i / 1280));
+    Driver& driver = app.start(main);
+    ASSERT_EQ(driver.stage().root()->children().size(), 3000u);
+    driver.tick(2);
+    for (const auto& c : driver.stage().root()->children()) {
+        EXPECT_EQ(c->current_frame(), 3);
+        c->goto_and_stop(100000);
+    }
+    EXPECT_EQ(last_frames_entered, 3000);
+}
+
+// A failed read says what kind of fault it was and where it lies.
+TEST(MovieFaults, AFailedReadNamesItsKindAndPlace) {
+    TempFolder folder;
+    folder.write("newer.movie.json", "{\"format\": 2, \"root\": {}}");
+    folder.write("broken.movie.json",
+                 movie_text("\"symbols\": [{\"id\": \"ok\"}, {\"id\": \"hen\", \"placements\": [{\"symbol\": \"ok\"}, "
+                            "{\"symbol\": \"ok\", \"keys\": [{\"frame\": 1, \"alpha\": \"half\"}]}]}], \"root\": {}"));
+    folder.write("art.movie.json", with_root("\"art\": [{\"type\": \"rect\"}, {\"type\": \"rect\", \"radius\": -1}]"));
+    folder.write("good.movie.json", movie_text("\"root\": {}"));
+    std::filesystem::create_directory(folder.path() + "/folder.movie.json");
+    const struct {
+        const char* file;
+        MovieFault fault;
+        const char* where;
+    } cases[] = {
+        {"good.movie.json", MovieFault::None, ""},
+        {"absent.movie.json", MovieFault::Missing, "absent.movie.json"},
+        {"folder.movie.json", MovieFault::Unreadable, "folder.movie.json"},
+        {"../good.movie.json", MovieFault::Unreadable, "../good.movie.json"},
+        {"newer.movie.json", MovieFault::UnsupportedVersion, "newer.movie.json"},
+        {"broken.movie.json", MovieFault::Malformed, "broken.movie.json, symbol 'hen', placement 2, tween key 1"},
+        {"art.movie.json", MovieFault::Malformed, "art.movie.json, root, art item 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        MovieReadResult read = read_movie_file(folder.path(), c.file, "m");
+        EXPECT_EQ(read.fault, c.fault) << read.message();
+        EXPECT_EQ(bool(read), c.fault == MovieFault::None);
+        EXPECT_EQ(read.where, c.where);
+        EXPECT_EQ(read.reason.empty(), c.fault == MovieFault::None);
+    }
+    EXPECT_EQ(read_movie_file(folder.path(), "newer.movie.json", "m").message(),
+              "unsupported version: newer.movie.json: format 2 where this reader takes 1");
+    // The content builder writes the version the reader takes.
+    Movie movie;
+    EXPECT_NE(serialize_movie(movie).find("\"format\":1"), std::string::npos);
 }
 
 TEST_F(LoadingTest, AnUnknownClassGivesAnInstanceWithoutBehaviour) {

@@ -39,9 +39,10 @@ TEST(DamagedMovieFiles, NeverCrashTheReaderOrTheStage) {
             }
             if (damaged.empty()) damaged = "{";
         }
-        MovieParseResult result = parse_movie(damaged, "Unit_10_4_6");
+        MovieReadResult result = parse_movie(damaged, "Unit_10_4_6");
         if (!result.movie) {
-            EXPECT_FALSE(result.error.empty());
+            EXPECT_TRUE(result.fault == MovieFault::Malformed || result.fault == MovieFault::UnsupportedVersion)
+                << result.message();
             continue;
         }
         ++read_back;

@@ -318,6 +318,37 @@ TEST_F(RendererTest, HiddenInstancesAndTheirChildrenDrawNothing) {
     EXPECT_EQ(after.count([](Color c) { return !near(c, white, 0); }), 0);
 }
 
+// The largest numbers the reader takes, magnified by nesting, and a placement squashed flat:
+// what lies far beyond the window is left out, and the rest of the frame still draws.
+TEST_F(RendererTest, ArtAsLargeAsTheReaderTakesDrawsQuicklyAndSpoilsNothing) {
+    Scene scene;
+    Art huge_round = rounded({-100000, -100000, 100000, 100000}, 100000, blue);
+    huge_round.stroke = ink;
+    huge_round.line_width = 1000;
+    Art huge_text = text_art("Aa", {-100000, 0, 100000, 2000}, TextAlign::Center, 2000);
+    Art huge_glyph = glyph_art("🐔", {0, 0, 100000, 100000}, 2000);
+    add_symbol(scene.movie, clip("huge", 1, "", {huge_round, huge_text, huge_glyph}));
+    // Each level scales by 100: the innermost art lies 10^14 times larger than the stage.
+    for (int level = 0; level < 6; ++level) {
+        Symbol outer = clip("magnified_" + std::to_string(level));
+        outer.placements = {place("", level == 0 ? "huge" : "magnified_" + std::to_string(level - 1), 1, 1, 100000)};
+        outer.placements[0].transform.scale_x = outer.placements[0].transform.scale_y = 100;
+        add_symbol(scene.movie, outer);
+    }
+    scene.add(clip("magnified_5"), 0, 0, "magnified");
+    scene.add(clip("flat", 1, "", {box_art(0, 0, 40, 40, green)}), 0, 0).transform.scale_x = 0;
+    scene.add(clip("last", 1, "", {box_art(0, 0, 40, 40, red)}), 150, 70);
+    MovieReadResult read = parse_movie(serialize_movie(scene.movie), "main");
+    ASSERT_TRUE(read) << read.message();
+
+    open(scene);
+    for (int round = 0; round < 2; ++round) {  // drawn directly, then from rasters
+        Image image = render(3);
+        EXPECT_TRUE(near(image.at(3 * 170, 3 * 90), red)) << describe(image.at(3 * 170, 3 * 90));
+        EXPECT_EQ(image.count([](Color c) { return near(c, green, 10); }), 0);
+    }
+}
+
 TEST_F(RendererTest, HigherDepthDrawsOnTopWhateverTheListingOrder) {
     Scene scene;
     scene.add(clip("green_box", 1, "", {box_art(0, 0, 60, 60, green)}), 40, 20).depth = 5;

@@ -292,8 +292,8 @@ TEST(MainMovieFile, HoldsTheScreensLabelsAndButtonsTheShellNames) {
     Movie written;
     for (Movie& m : course_movies())
         if (m.name == "main") written = m;
-    MovieParseResult read = parse_movie(serialize_movie(written), "main");
-    ASSERT_TRUE(read.movie) << read.error;
+    MovieReadResult read = parse_movie(serialize_movie(written), "main");
+    ASSERT_TRUE(read.movie) << read.message();
     const Symbol& root = read.movie->root;
     EXPECT_EQ(root.frame_count, 546);
     EXPECT_EQ(root.labels.size(), 92u);
