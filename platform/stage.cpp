@@ -124,6 +124,9 @@ void Stage::removed(Instance* instance) {
     hovered_.erase(std::remove(hovered_.begin(), hovered_.end(), instance), hovered_.end());
     if (pressed_ == instance) pressed_ = nullptr;
     if (dragged_ == instance) dragged_ = nullptr;
+    // A dispatch under way runs copies of the listeners, so an owner that leaves during it may
+    // still hear that one event.
+    std::erase_if(stage_listeners_, [instance](const StageListener& l) { return l.owner == instance; });
 }
 
 void Stage::bury(std::unique_ptr<Instance> instance) { graveyard_.push_back(std::move(instance)); }
@@ -218,10 +221,12 @@ void Stage::run_stage_listeners(StageEvent event, Point p) {
     --busy_;
 }
 
-void Stage::add_stage_listener(StageEvent event, HandlerKey key, std::function<void(Point)> listener) {
+void Stage::add_stage_listener(const Instance& owner, StageEvent event, HandlerKey key,
+                               std::function<void(Point)> listener) {
+    if (!owner.on_display_) return;  // it could never be dropped
     for (const auto& l : stage_listeners_)
-        if (l.event == event && l.key == key) return;
-    stage_listeners_.push_back({event, std::move(key), std::move(listener)});
+        if (l.owner == &owner && l.event == event && l.key == key) return;
+    stage_listeners_.push_back({&owner, event, std::move(key), std::move(listener)});
 }
 
 void Stage::pointer_move(Point p) {

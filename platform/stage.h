@@ -63,8 +63,11 @@ public:
     // The control under the last press, while the button is held.
     Instance* pressed() const { return pressed_; }
     Cursor cursor() const;
-    // Listeners on the whole stage, by identity like control handlers.
-    void add_stage_listener(StageEvent event, HandlerKey key, std::function<void(Point)> listener);
+    // Listeners on the whole stage, by identity like control handlers. Each belongs to an
+    // instance on the display and is dropped when that instance leaves it.
+    void add_stage_listener(const Instance& owner, StageEvent event, HandlerKey key,
+                            std::function<void(Point)> listener);
+    std::size_t stage_listener_count() const { return stage_listeners_.size(); }
     // The frontmost visible instance whose own art lies under p, and the control that takes
     // pointer events there: that instance or its nearest ancestor that is a control.
     Instance* hit_leaf(Point p) const;
@@ -126,6 +129,7 @@ private:
     Instance* dragged_ = nullptr;
     Point drag_offset_;
     struct StageListener {
+        const Instance* owner;
         StageEvent event;
         HandlerKey key;
         std::function<void(Point)> run;

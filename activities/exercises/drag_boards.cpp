@@ -95,7 +95,7 @@ const DragBoardRow* find_drag_board(const std::string& movie, const std::string&
 }
 
 DragBoard::DragBoard(Instance& board, const DragBoardRow& row)
-    : board_(board), row_(row), cell_(std::make_shared<DragBoard*>(this)) {
+    : board_(board), row_(row) {
     board.set_frame_action(row.arming_frame, [this] { arm(); });
     if (row.kind == Kind::Counted) board.set_frame_action(row.arming_frame + 1, [this] { board_.stop(); });
     for (const DragStep& s : row.steps) {
@@ -104,8 +104,6 @@ DragBoard::DragBoard(Instance& board, const DragBoardRow& row)
         board.set_frame_action(s.frame, [this, st] { show_step(*st); });
     }
 }
-
-DragBoard::~DragBoard() { *cell_ = nullptr; }
 
 void DragBoard::arm() {
     if (row_.kind == Kind::Counted) board_.stop();
@@ -125,10 +123,9 @@ void DragBoard::arm() {
     // A release that lands on something above the board (the navigator, another clip) reaches
     // no item, and the dragged item would go on following the pointer: the stage's release,
     // which comes after the item's own handlers, judges such a drop all the same.
-    std::shared_ptr<DragBoard*> cell = cell_;
-    board_.stage().add_stage_listener(StageEvent::Release, {cell.get(), "released_elsewhere"}, [cell](Point) {
-        if (DragBoard* board = *cell) board->released_elsewhere();
-    });
+    // The listener belongs to the board and goes with it.
+    board_.stage().add_stage_listener(board_, StageEvent::Release, {this, "released_elsewhere"},
+                                      [this](Point) { released_elsewhere(); });
     if (row_.kind == Kind::Sequential) show_step(row_.steps.front());
 }
 

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,7 +61,6 @@ const DragBoardRow* find_drag_board(const std::string& movie, const std::string&
 class DragBoard : public Behaviour {
 public:
     DragBoard(Instance& board, const DragBoardRow& row);
-    ~DragBoard() override;
 
     int match_count() const { return matches_; }
     // The target chosen by the latest press on an item; empty before the first press.
@@ -85,7 +83,6 @@ private:
     // The item that follows the pointer, by its index: its instance is looked up when needed,
     // as it may leave the display while it is dragged.
     std::optional<std::size_t> dragged_;
-    std::shared_ptr<DragBoard*> cell_;  // cleared when the board goes, for the stage listener
 };
 
 // The own answer clips, targets and feedback clips of the boards: each waits on frame 1 until

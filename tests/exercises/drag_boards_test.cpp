@@ -399,6 +399,7 @@ TEST(DragBoards, ABoardShownAgainStartsAfreshWithEveryItemAtHome) {
         ASSERT_FALSE(stage.item(0)->visible());
         stage.root()->goto_and_stop(2);
         EXPECT_EQ(stage.board(), nullptr);
+        EXPECT_EQ(stage.driver().stage().stage_listener_count(), 0u) << "the board's listener stayed";
         stage.root()->goto_and_stop(1);
         ASSERT_NE(stage.board(), nullptr);
         EXPECT_EQ(stage.frame(), 1);

@@ -267,9 +267,9 @@ TEST(TracingPads, StageWidePressesAndTwoPadsAtOnce) {
     }
 }
 
-// A pad that leaves the display keeps its stage listeners, which then do nothing: no stroke, no
-// redraw, no touch of the freed pad (the sanitizer build watches). Placed anew, the pad starts
-// clean, draws again, and only into its own layer.
+// A pad that leaves the display takes its stage listeners with it: no stroke, no redraw, no touch
+// of the freed pad (the sanitizer build watches). Placed anew, the pad starts clean, draws again,
+// only into its own layer, with one set of listeners however often it came back.
 TEST(TracingPads, APadThatLeftIsHarmlessAndAPadPlacedAnewStartsClean) {
     for (const TracingPadRow& row : exercises::tracing_pad_rows()) {
         PadStage stage;
@@ -283,6 +283,7 @@ TEST(TracingPads, APadThatLeftIsHarmlessAndAPadPlacedAnewStartsClean) {
         root->goto_and_stop(2);
         driver.tick(2);
         ASSERT_EQ(stage.pad(row), nullptr) << row.class_name;
+        EXPECT_EQ(driver.stage().stage_listener_count(), 0u) << row.class_name;
         driver.stage().take_redraw_request();
         driver.move_to({50, 60});
         driver.release_at({50, 60});
@@ -302,6 +303,12 @@ TEST(TracingPads, APadThatLeftIsHarmlessAndAPadPlacedAnewStartsClean) {
         stage.arm_all();
         stage.stroke({100, 100}, {{120, 130}});
         expect_points(stage.only_line(row).points, {{100, 100}, {120, 130}}, row.class_name);
+        for (int visit = 0; visit < 20; ++visit) {
+            root->goto_and_stop(2);
+            root->goto_and_stop(1);
+            stage.arm_all();
+        }
+        EXPECT_EQ(driver.stage().stage_listener_count(), 3u) << row.class_name;
     }
 }
 

@@ -87,10 +87,10 @@ TEST_F(PointerTest, StageListenersGetStagePositions) {
     std::vector<std::pair<std::string, Point>> seen;
     for (auto [event, name] : {std::pair{StageEvent::Press, "press"}, std::pair{StageEvent::Move, "move"},
                                std::pair{StageEvent::Release, "release"}})
-        stage().add_stage_listener(event, {this, name}, [&seen, name = std::string(name)](Point p) {
+        stage().add_stage_listener(at("card"), event, {this, name}, [&seen, name = std::string(name)](Point p) {
             seen.push_back({name, p});
         });
-    stage().add_stage_listener(StageEvent::Move, {this, "move"}, [&](Point) { seen.push_back({"twice", {}}); });
+    stage().add_stage_listener(at("card"), StageEvent::Move, {this, "move"}, [&](Point) { seen.push_back({"twice", {}}); });
     stage().pointer_press({10, 20});
     stage().pointer_move({30, 40});
     stage().pointer_release({50, 60});
@@ -101,10 +101,44 @@ TEST_F(PointerTest, StageListenersGetStagePositions) {
     EXPECT_EQ(seen[2].first, "release");
     EXPECT_EQ(seen[2].second.y, 60);
     EXPECT_FALSE(stage().take_redraw_request());
-    stage().add_stage_listener(StageEvent::Move, {this, "draw"}, [this](Point) { stage().request_redraw(); });
+    stage().add_stage_listener(at("card"), StageEvent::Move, {this, "draw"}, [this](Point) { stage().request_redraw(); });
     stage().pointer_move({70, 80});
     EXPECT_TRUE(stage().take_redraw_request());
     EXPECT_FALSE(stage().take_redraw_request());
+}
+
+// A listener goes with the instance it belongs to: visit after visit of a clip that listens, the
+// stage holds the listeners of the clip on the display only.
+TEST(StageListeners, GoWithTheInstanceTheyBelongTo) {
+    TestApp app;
+    Movie movie;
+    movie.root = clip("root", 2);
+    movie.root.placements = {place("pad", "plain", 1, 1), place("keeper", "plain", 1, 2)};
+    add_symbol(movie, clip("plain", 1, "", {box_art(0, 0, 100, 100)}));
+    Stage& stage = app.start(movie).stage();
+    Instance& root = *stage.root();
+    root.stop();
+    int heard = 0, kept = 0;
+    stage.add_stage_listener(*app->find("keeper"), StageEvent::Move, {&kept, "keeper"}, [&](Point) { ++kept; });
+    for (int visit = 0; visit < 50; ++visit) {
+        Instance* pad = app->find("pad");
+        ASSERT_NE(pad, nullptr);
+        for (StageEvent event : {StageEvent::Press, StageEvent::Move, StageEvent::Release})
+            stage.add_stage_listener(*pad, event, {&heard, "pad"}, [&](Point) { ++heard; });
+        EXPECT_EQ(stage.stage_listener_count(), 4u);
+        root.goto_and_stop(2);
+        EXPECT_EQ(stage.stage_listener_count(), 1u) << "visit " << visit;
+        // One that left gets none.
+        stage.add_stage_listener(*pad, StageEvent::Move, {&heard, "late"}, [&](Point) { ++heard; });
+        EXPECT_EQ(stage.stage_listener_count(), 1u);
+        heard = 0;
+        stage.pointer_move({10, 10});
+        EXPECT_EQ(heard, 0);
+        root.goto_and_stop(1);
+        stage.pointer_move({20, 20});
+        EXPECT_EQ(heard, 0) << "a pad placed anew listens only once it asks";
+    }
+    EXPECT_EQ(kept, 100);
 }
 
 TEST_F(PointerTest, HiddenInstancesAndTheirInsidesTakeNoPointer) {

@@ -4,31 +4,21 @@
 
 namespace abc::exercises {
 
-TracingPad::TracingPad(Instance& pad, const TracingPadRow& row)
-    : pad_(pad), row_(row), cell_(std::make_shared<TracingPad*>(this)) {
+TracingPad::TracingPad(Instance& pad, const TracingPadRow& row) : pad_(pad), row_(row) {
     pad_.set_frame_action(row_.arming_frame, [this] { arm(); });
 }
-
-TracingPad::~TracingPad() { *cell_ = nullptr; }
 
 void TracingPad::arm() {
     if (row_.stops_at_arming) pad_.stop();
     // A pad that loops back to its arming frame attaches the same keys again, which adds nothing.
     Stage& stage = pad_.stage();
-    std::shared_ptr<TracingPad*> cell = cell_;
-    stage.add_stage_listener(StageEvent::Press, {cell.get(), "onDrawReady"}, [cell](Point p) {
-        if (TracingPad* pad = *cell) pad->onDrawReady(p);
-    });
-    stage.add_stage_listener(StageEvent::Release, {cell.get(), "onDrawStop"}, [cell](Point) {
-        if (TracingPad* pad = *cell) pad->onDrawStop();
-    });
-    stage.add_stage_listener(StageEvent::Move, {cell.get(), "onDraw"}, [cell](Point p) {
-        if (TracingPad* pad = *cell) pad->onDraw(p);
-    });
+    stage.add_stage_listener(pad_, StageEvent::Press, {this, "onDrawReady"}, [this](Point p) { onDrawReady(p); });
+    stage.add_stage_listener(pad_, StageEvent::Release, {this, "onDrawStop"}, [this](Point) { onDrawStop(); });
+    stage.add_stage_listener(pad_, StageEvent::Move, {this, "onDraw"}, [this](Point p) { onDraw(p); });
 }
 
-// A pad that has left the display but is not destroyed yet still answers nothing: it is gone
-// for the learner, and its strokes would be drawn nowhere.
+// A pad that has left the display during the event under way answers nothing: it is gone for
+// the learner, and its strokes would be drawn nowhere.
 void TracingPad::onDrawReady(Point stage_point) {
     if (!pad_.on_display()) return;
     startX = stage_point.x;
