@@ -7,7 +7,7 @@
 #include "activities/exercises/reveal_clips.h"
 #include "activities/exercises/self_play/self_play.h"
 #include "activities/exercises/song_clips/song_clips.h"
-#include "activities/exercises/step_through.h"
+#include "activities/exercises/step_through/step_through.h"
 #include "activities/exercises/tracing_pads/tracing_pads.h"
 #include "activities/exercises/video_holders/video_holders.h"
 #include "activities/exercises/word_reveals.h"

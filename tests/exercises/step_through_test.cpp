@@ -7,7 +7,9 @@
 #include <map>
 #include <set>
 
-#include "activities/exercises/step_through.h"
+#include "activities/exercises/step_through/step_behaviour.h"
+#include "activities/exercises/step_through/step_layout.h"
+#include "activities/exercises/step_through/step_through.h"
 #include "lessons/slide_activities.h"
 #include "platform/stage.h"
 #include "tests/support/exercise_stage.h"

@@ -8,7 +8,8 @@ namespace abc::exercises {
 std::vector<ExerciseClip> self_play_clips() {
     std::vector<ExerciseClip> clips;
     for (const SelfPlayRow& row : self_play_rows())
-        clips.push_back({row.movie, row.class_name, self_play_symbols(row), {0, 0, self_play_width, self_play_height}, ""});
+        clips.push_back({row.movie, row.class_name, self_play_symbols(row),
+                         {0, 0, self_play_width, self_play_height}, ""});
     return clips;
 }
 

@@ -8,7 +8,8 @@ namespace abc::exercises {
 std::vector<ExerciseClip> song_clips() {
     std::vector<ExerciseClip> clips;
     for (const SongClipRow& row : song_clip_rows())
-        clips.push_back({row.movie, row.class_name, song_clip_symbols(row), {0, 0, song_clip_width, song_clip_height}, ""});
+        clips.push_back({row.movie, row.class_name, song_clip_symbols(row),
+                         {0, 0, song_clip_width, song_clip_height}, ""});
     return clips;
 }
 

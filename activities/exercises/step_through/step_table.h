@@ -1,17 +1,10 @@
-// Step-through clips: an activity clip that moves on by one step each time the learner clicks
-// its current step button, every step a stopped frame of the clip's own timeline. Counting
-// clips show one number button at a time and jump to the next step label; frame-armed clips arm
-// one button on each step frame; next-frame clips advance one frame per click. A step-through
-// clip plays no sound and addresses nothing outside itself and its own children.
+// The step-through table: every step-through clip class of every lesson movie as one row of data
+// for the one step-through behaviour (step_behaviour.h).
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
-
-#include "activities/exercises/shared/exercise_slides.h"
-#include "platform/behaviour.h"
-#include "platform/instance.h"
 
 namespace abc::exercises {
 
@@ -33,8 +26,8 @@ struct StepButton {
 struct StepThroughRow {
     std::string movie;
     std::string class_name;
-    StepKind kind;
-    int frame_count;
+    StepKind kind = StepKind::Counting;
+    int frame_count = 1;
     std::vector<int> stop_frames;  // frames whose action stops the clip (after arming)
     std::vector<StepButton> buttons;
     // Counting clips: every number button in order; the first `armed_numbers` of them are
@@ -55,30 +48,5 @@ struct StepThroughRow {
 
 const std::vector<StepThroughRow>& step_through_rows();
 const StepThroughRow* find_step_through(const std::string& movie, const std::string& class_name);
-
-// The one behaviour of every step-through clip.
-class StepThrough : public Behaviour {
-public:
-    StepThrough(Instance& clip, const StepThroughRow& row);
-
-private:
-    void enter_stop_frame(int frame);
-    void step(const StepButton& button);
-    void show(const std::string& name, bool on);
-
-    Instance& clip_;
-    const StepThroughRow& row_;
-};
-
-// A child clip that waits on its frame 1 until its clip plays it, and stops on its last frame.
-class WaitingChild : public Behaviour {
-public:
-    explicit WaitingChild(Instance& clip);
-};
-
-// The clip's symbols: its own first, then its step faces, its buttons and its child clips.
-std::vector<Symbol> step_through_symbols(const StepThroughRow& row);
-std::vector<ExerciseClip> step_through_clips();
-void register_step_through(BehaviourRegistry& registry);
 
 }  // namespace abc::exercises
