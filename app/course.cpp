@@ -1,7 +1,7 @@
 #include "app/course.h"
 
 #include "activities/exercises/exercises.h"
-#include "activities/exercises/media_movies.h"
+#include "activities/exercises/media_movies/media_movies.h"
 #include "activities/sound_cards/sound_cards.h"
 #include "lessons/lessons.h"
 #include "shell/shell.h"

@@ -2,7 +2,7 @@
 
 #include "activities/exercises/drag_boards.h"
 #include "activities/exercises/shared/exercise_slides.h"
-#include "activities/exercises/media_movies.h"
+#include "activities/exercises/media_movies/media_movies.h"
 #include "activities/exercises/quiz_clips.h"
 #include "activities/exercises/reveal_clips.h"
 #include "activities/exercises/self_play/self_play.h"

@@ -1,7 +1,7 @@
-#include "activities/exercises/media_movies.h"
+#include "activities/exercises/media_movies/media_layout.h"
 
+#include "activities/exercises/shared/video_player.h"
 #include "look/look.h"
-#include "platform/instance.h"
 
 namespace abc::exercises {
 
@@ -9,22 +9,9 @@ namespace {
 
 using namespace abc::look;
 
-struct StopAtFrame : Behaviour {
-    StopAtFrame(Instance& timeline, int frame) { timeline.set_frame_action(frame, [&timeline] { timeline.stop(); }); }
-};
-
-Symbol video_symbol(const std::string& id, const std::string& file, double width, double height,
-                    VideoSkin skin = VideoSkin::PlayOverPicture) {
-    Symbol s;
-    s.id = id;
-    s.kind = SymbolKind::Video;
-    s.video.file = file;
-    s.video.skin = skin;
-    s.video.autoplay = true;
-    s.video.loop = false;
-    s.video.width = width;
-    s.video.height = height;
-    return s;
+Symbol video_symbol(const std::string& id, const std::string& video, double width, double height) {
+    return video_player(id,
+                        {.file = video_file(video), .skin = VideoSkin::PlayOverPicture, .width = width, .height = height});
 }
 
 // A clip that shows one emoji, for the animation around the videos.
@@ -43,24 +30,14 @@ Placement moving(const std::string& symbol, int first, int last, Transform from,
     return p;
 }
 
-Transform at(double x, double y, double scale = 1, double alpha = 1, double rotation = 0) {
-    Transform t;
-    t.x = x;
-    t.y = y;
-    t.scale_x = t.scale_y = scale;
-    t.alpha = alpha;
-    t.rotation = rotation;
-    return t;
-}
-
 // A butterfly that flutters across a box of the given size over `frames` frames.
 std::vector<Placement> flight(const std::string& symbol, int first, int last, double width, double height, int depth) {
     int span = last - first;
-    return {moving(symbol, first, last, at(-40, height * 0.7, 0.8, 1, -10),
-                   {{first + span / 4, at(width * 0.3, height * 0.2, 1.1, 1, 10)},
-                    {first + span / 2, at(width * 0.55, height * 0.6, 0.9, 1, -8)},
-                    {first + 3 * span / 4, at(width * 0.8, height * 0.25, 1.1, 1, 12)},
-                    {last, at(width * 0.9, height * 0.5, 1, 1, 0)}},
+    return {moving(symbol, first, last, pose({.x = -40, .y = height * 0.7, .scale = 0.8, .rotation = -10}),
+                   {{first + span / 4, pose({.x = width * 0.3, .y = height * 0.2, .scale = 1.1, .rotation = 10})},
+                    {first + span / 2, pose({.x = width * 0.55, .y = height * 0.6, .scale = 0.9, .rotation = -8})},
+                    {first + 3 * span / 4, pose({.x = width * 0.8, .y = height * 0.25, .scale = 1.1, .rotation = 12})},
+                    {last, pose({.x = width * 0.9, .y = height * 0.5})}},
                    depth)};
 }
 
@@ -71,8 +48,8 @@ Movie intro_animation() {
     m.root.class_name = "in_ani";
     m.root.frame_count = 661;
     // Two videos in turn: the meadow wakes up, then the letters arrive.
-    add(m, video_symbol("intro video 1", "video/intro_1.webm", 640, 360));
-    add(m, video_symbol("intro video 2", "video/intro_2.webm", 640, 360));
+    add(m, video_symbol("intro video 1", "intro_1", 640, 360));
+    add(m, video_symbol("intro video 2", "intro_2", 640, 360));
     add(m, glyph_symbol("butterfly", "🦋", 56));
     m.root.art = {rect(0, 0, 640, 400, lighter(sky, 0.3), 18)};
     m.root.placements = {look::place("", "intro video 1", 1, 330, 0, 0, 1),
@@ -92,7 +69,8 @@ Movie logo() {
                   text("ABC", 10, 6, 140, 60, 44, lake, true), text("Meadow", 10, 60, 180, 50, 30, grass, true)};
     add(m, glyph_symbol("sun", "🌼", 40));
     // The flower spins in beside the letters.
-    m.root.placements = {moving("sun", 1, 36, at(30, 100, 0.2, 0.2, -90), {{36, at(168, 36, 1, 1, 0)}}, 2)};
+    m.root.placements = {moving("sun", 1, 36, pose({.x = 30, .y = 100, .scale = 0.2, .rotation = -90, .alpha = 0.2}),
+                                {{36, pose({.x = 168, .y = 36})}}, 2)};
     return m;
 }
 
@@ -104,7 +82,7 @@ Movie butterfly(const std::string& name, int frames, const std::string& emoji) {
     m.root.class_name = name;
     m.root.frame_count = frames;
     m.root.art = {rect(0, 0, 360, 280, lighter(meadow, 0.3), 18)};
-    add(m, video_symbol("butterfly video", "video/butterfly.webm", 320, 240));
+    add(m, video_symbol("butterfly video", "butterfly", 320, 240));
     add(m, glyph_symbol("flyer", emoji, 48));
     m.root.placements = {look::place("", "butterfly video", 1, frames, 20, 20, 1)};
     for (Placement& p : flight("flyer", 1, frames, 360, 280, 5)) m.root.placements.push_back(p);
@@ -113,7 +91,7 @@ Movie butterfly(const std::string& name, int frames, const std::string& emoji) {
 
 // A movie whose root shows one clip; the clip holds the video and stops itself.
 Movie movie_with_clip(const std::string& name, const std::string& clip_class, int clip_frames,
-                      const std::string& video_file) {
+                      const std::string& video) {
     Movie m;
     m.name = name;
     m.root.id = name + " root";
@@ -125,45 +103,22 @@ Movie movie_with_clip(const std::string& name, const std::string& clip_class, in
     clip.art = {rect(0, 0, 360, 280, lighter(meadow, 0.3), 18)};
     clip.placements = {look::place("", "clip video", 1, clip_frames, 20, 20, 1)};
     add(m, clip);
-    add(m, video_symbol("clip video", video_file, 320, 240));
+    add(m, video_symbol("clip video", video, 320, 240));
     m.root.placements = {look::place(clip_class, clip_class, 1, 1, 0, 0, 1)};
     return m;
 }
 
 }  // namespace
 
-const std::vector<MediaStop>& media_stops() {
-    static const std::vector<MediaStop> stops = {
-        {"in_ani", "in_ani", 661},
-        {"butterfly_7_1", "butterfly_7_1", 61},
-        {"butterfly_8_3", "movv_1", 38},
-        {"butterfly_10", "butterfly_10", 110},
-        {"saying_goodbye_2", "mm_1", 50},
-        // Our own: the logo and two more butterfly movies stop at their last frame.
-        {"logo", "logo", 36},
-        {"butterfly_8_2", "butterfly_8_2", 72},
-        {"butterfly_9_2", "butterfly_9_2", 84},
-    };
-    return stops;
-}
-
-void register_media_movies(BehaviourRegistry& registry) {
-    for (const MediaStop& stop : media_stops()) {
-        int frame = stop.stop_frame;
-        registry.add(stop.movie, stop.class_name,
-                     [frame](Instance& timeline) { return std::make_unique<StopAtFrame>(timeline, frame); });
-    }
-}
-
 std::vector<Movie> media_movies() {
     return {intro_animation(),
             logo(),
             butterfly("butterfly_7_1", 61, "🦋"),
             butterfly("butterfly_8_2", 72, "🐝"),
-            movie_with_clip("butterfly_8_3", "movv_1", 40, "video/butterfly.webm"),
+            movie_with_clip("butterfly_8_3", "movv_1", 40, "butterfly"),
             butterfly("butterfly_9_2", 84, "🐞"),
             butterfly("butterfly_10", 110, "🦋"),
-            movie_with_clip("saying_goodbye_2", "mm_1", 52, "video/goodbye.webm")};
+            movie_with_clip("saying_goodbye_2", "mm_1", 52, "goodbye")};
 }
 
 }  // namespace abc::exercises
