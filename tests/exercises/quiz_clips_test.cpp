@@ -7,7 +7,9 @@
 #include <map>
 #include <set>
 
-#include "activities/exercises/quiz_clips.h"
+#include "activities/exercises/quiz_clips/quiz_behaviour.h"
+#include "activities/exercises/quiz_clips/quiz_clips.h"
+#include "activities/exercises/quiz_clips/quiz_layout.h"
 #include "activities/exercises/video_holders/holder_layout.h"
 #include "activities/exercises/video_holders/video_holders.h"
 #include "lessons/slide_activities.h"
@@ -85,7 +87,7 @@ TEST(QuizRows, EveryQuizAndReactionHasItsClassSymbolsAndLargeButtons) {
     EXPECT_EQ(three_button_quizzes().size(), 2u);
 
     std::map<std::string, std::set<std::string>> ids;  // symbol ids by movie
-    for (const exercises::ExerciseClip& c : exercises::quiz_clips_clips()) {
+    for (const exercises::ExerciseClip& c : exercises::quiz_clips()) {
         SCOPED_TRACE(c.movie + " " + c.class_name);
         const QuizRow* row = exercises::find_quiz(c.movie, c.class_name);
         ASSERT_NE(row, nullptr);
@@ -130,7 +132,7 @@ TEST(QuizRows, EveryQuizAndReactionHasItsClassSymbolsAndLargeButtons) {
         EXPECT_EQ(player->kind, SymbolKind::Video);
         EXPECT_EQ(s->placements[0].first_frame, 2) << "the player waits with its clip";
     }
-    auto clips = exercises::quiz_clips_clips();
+    auto clips = exercises::quiz_clips();
     EXPECT_EQ(exercises::place_exercises(clips, {}).placements.size(), clips.size());
     EXPECT_EQ(exercises::find_quiz("Unit_8_4_6", "mmmmm_78"), nullptr);
     EXPECT_EQ(exercises::find_reaction("Unit_6_4_6", "happy4_113"), nullptr);

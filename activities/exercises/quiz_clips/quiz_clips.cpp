@@ -1,0 +1,20 @@
+#include "activities/exercises/quiz_clips/quiz_clips.h"
+
+#include "activities/exercises/quiz_clips/quiz_behaviour.h"
+#include "activities/exercises/quiz_clips/quiz_layout.h"
+
+namespace abc::exercises {
+
+std::vector<ExerciseClip> quiz_clips() {
+    std::vector<ExerciseClip> clips;
+    for (const QuizRow& row : quiz_rows())
+        clips.push_back({row.movie, row.class_name, quiz_symbols(row), {0, 0, quiz_width, quiz_height}, ""});
+    return clips;
+}
+
+void register_quiz_clips(BehaviourRegistry& registry) {
+    for (const QuizRow& row : quiz_rows()) registry.add_row<Quiz>(row);
+    for (const ReactionRow& row : reaction_rows()) registry.add_row<Reaction>(row);
+}
+
+}  // namespace abc::exercises
