@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "folder_file.h"
+
 namespace abc {
 
 RecordingSound::RecordingSound(std::string application_folder) : folder_(std::move(application_folder)) {}
 
 SoundHandle RecordingSound::play(const std::string& relative_path) {
     std::error_code error;
-    auto file = std::filesystem::path(folder_) / relative_path;
-    bool readable = std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) > 0;
+    FolderFile file = resolve_in_folder(folder_, relative_path);
+    bool readable = file && std::filesystem::file_size(file.path, error) > 0;
     SoundHandle handle = readable ? next_++ : no_sound;
     events_.push_back({Kind::Play, relative_path, handle, tick_});
     if (handle != no_sound) live_.emplace_back(handle, relative_path);

@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <vector>
+
+#include "folder_file.h"
 
 namespace abc {
 
@@ -524,7 +525,7 @@ VideoPlayerBackend::VideoPlayerBackend(std::string application_folder, VideoPlay
 
 std::unique_ptr<VideoPlayback> VideoPlayerBackend::open(const VideoSpec& spec) {
     std::unique_ptr<VideoDecoder> decoder;
-    if (!spec.file.empty()) decoder = VideoDecoder::open((std::filesystem::path(folder_) / spec.file).string());
+    if (FolderFile file = resolve_in_folder(folder_, spec.file)) decoder = VideoDecoder::open(file.path);
     return std::make_unique<VideoPlayer>(spec, std::move(decoder), options_.soundtracks,
                                          options_.wait_for_pictures);
 }

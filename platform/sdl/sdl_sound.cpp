@@ -6,6 +6,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/folder_file.h"
+
 namespace abc {
 
 namespace {
@@ -111,10 +113,10 @@ SdlSound::~SdlSound() {
 Mix_Chunk* SdlSound::chunk(const std::string& relative_path) {
     if (auto found = chunks_.find(relative_path); found != chunks_.end()) return found->second;
     if (relative_path.empty()) return nullptr;
-    const std::filesystem::path file = folder_ / relative_path;
+    const FolderFile resolved = resolve_in_folder(folder_, relative_path);
+    const std::filesystem::path file = resolved.path;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error) || std::filesystem::file_size(file, error) == 0 ||
-        error) {
+    if (!resolved || std::filesystem::file_size(file, error) == 0 || error) {
         return nullptr;  // not cached: the file may appear later
     }
     Mix_Chunk* decoded = Mix_LoadWAV(file.c_str());

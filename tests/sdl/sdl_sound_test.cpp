@@ -194,6 +194,23 @@ TEST_F(SdlSoundPlayTest, UnplayableRequestsAreSilent) {
     play_sounding("sounds/short.mp3");  // and the output still works
 }
 
+// A name from a file never reaches a sound outside the application folder, however it is put.
+TEST_F(SdlSoundPlayTest, NamesThatLeadOutOfTheFolderAreSilent) {
+    const fs::path outside = folder_.parent_path() / (folder_.filename().string() + "_outside.mp3");
+    fs::copy_file(folder_ / "sounds/short.mp3", outside, fs::copy_options::overwrite_existing);
+    fs::create_symlink(outside, folder_ / "sounds/link_out.mp3");
+    const std::vector<std::string> cases = {"../" + outside.filename().string(), outside.string(),
+                                            (folder_ / "sounds/short.mp3").string(), "sounds/link_out.mp3",
+                                            "sounds/../sounds/short.mp3"};
+    for (const auto& path : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(sound_->play(path), no_sound);
+    }
+    fs::remove(outside);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    play_sounding("sounds/short.mp3");
+}
+
 TEST_F(SdlSoundPlayTest, FileThatBecomesPlayableIsFoundOnTheNextRequest) {
     struct Case {
         const char* name;
