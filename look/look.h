@@ -32,18 +32,28 @@ Color darker(Color c, double amount);
 Art rect(double x, double y, double w, double h, Color fill, double radius = 0, Color stroke = {}, double line = 0);
 Art ellipse(double x, double y, double w, double h, Color fill, Color stroke = {}, double line = 0);
 Art path(std::vector<Point> points, Color fill, Color stroke = {}, double line = 0, bool closed = true);
+// Text in its box (x, y, w, h) on one line, or on as many as it has line breaks: where it would
+// not fit at `size`, its size comes down until it does, so that no word is wrapped or broken.
 Art text(std::string words, double x, double y, double w, double h, double size, Color color = ink,
          bool bold = false, TextAlign align = TextAlign::Center);
+// Whether a text shows as its box expects: on its own lines, no word broken, no line wider than
+// the box; and whether the fonts draw every character of a text or glyph.
+bool text_fits(const Art& art);
 Art glyph(std::string emoji, double x, double y, double size);
 // The same art shown only on frames first to last of its timeline.
 Art on_frames(Art art, int first, int last);
 
 // [SECTION] Pictures
-// The picture of a word of the course, as an emoji; empty when none fits.
+// The picture of a word of the course (a sound name such as "hen", "com_sitdown" or "tiger_1",
+// or a word that a layout shows), as one emoji; empty when its picture is composed or drawn.
 std::string_view emoji_for(std::string_view word);
-// The picture of a word: its emoji, or a drawn picture for the few words without one, centred
-// in a square of `size` at (x, y).
+// Whether a word has a picture of its own: an emoji, emoji composed together, or a drawing.
+bool has_picture(std::string_view word);
+// The picture of a word in a square of `size` at (x, y): its emoji, its composed emoji or its
+// drawing. A word without a picture gets the missing-picture mark instead, which no word of the
+// course should ever show.
 ArtList picture(std::string_view word, double x, double y, double size);
+bool is_missing_picture(const Art& art);
 
 // [SECTION] Controls
 // A rounded button proper with up, over and down looks, its art inside (0, 0, w, h).

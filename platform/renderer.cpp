@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <list>
@@ -155,7 +156,9 @@ public:
 
         if (!glyph && art.box.width > 0) {
             pango_layout_set_width(layout.get(), static_cast<int>(art.box.width * PANGO_SCALE));
-            pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+            // Lines break between words only: a word too long for its box runs over rather than
+            // being cut and hyphenated.
+            pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
             pango_layout_set_alignment(layout.get(), art.align == TextAlign::Left     ? PANGO_ALIGN_LEFT
                                                      : art.align == TextAlign::Right ? PANGO_ALIGN_RIGHT
                                                                                      : PANGO_ALIGN_CENTER);
@@ -322,6 +325,35 @@ void draw_lines(cairo_t* cr, const DrawingLayer& drawing) {
 }
 
 }  // namespace
+
+TextMeasure measure_text(const Art& art) {
+    TextMeasure measure;
+    if (art.kind != ArtKind::Text && art.kind != ArtKind::Glyph) return measure;
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
+    CairoPtr cr(cairo_create(surface.get()));
+    ArtPainter painter;
+    LaidOutText laid_out = painter.lay_out(cr.get(), art);
+    PangoLayout* layout = laid_out.layout.get();
+    measure.lines = pango_layout_get_line_count(layout);
+    measure.unknown_glyphs = pango_layout_get_unknown_glyphs_count(layout);
+    const char* text = pango_layout_get_text(layout);
+    for (int i = 1; i < measure.lines; ++i) {
+        PangoLayoutLine* line = pango_layout_get_line_readonly(layout, i);
+        unsigned char before = line && line->start_index > 0 ? static_cast<unsigned char>(text[line->start_index - 1]) : ' ';
+        if (!std::isspace(before)) measure.word_broken = true;
+    }
+    PangoRectangle logical;
+    for (int i = 0; i < measure.lines; ++i) {
+        pango_layout_line_get_extents(pango_layout_get_line_readonly(layout, i), nullptr, &logical);
+        measure.width = std::max(measure.width, double(logical.width) / PANGO_SCALE);
+    }
+    pango_layout_set_width(layout, -1);
+    pango_layout_get_extents(layout, nullptr, &logical);
+    measure.natural_width = double(logical.width) / PANGO_SCALE;
+    int natural_lines = std::max(1, pango_layout_get_line_count(layout));
+    measure.line_height = double(logical.height) / PANGO_SCALE / natural_lines;
+    return measure;
+}
 
 struct Renderer::Cache {
     ArtPainter painter;
