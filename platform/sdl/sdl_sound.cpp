@@ -115,16 +115,28 @@ Mix_Chunk* SdlSound::chunk(const std::string& relative_path) {
     if (relative_path.empty()) return nullptr;
     const FolderFile resolved = resolve_in_folder(folder_, relative_path);
     const std::filesystem::path file = resolved.path;
-    std::error_code error;
-    if (!resolved || std::filesystem::file_size(file, error) == 0 || error) {
-        return nullptr;  // not cached: the file may appear later
+    if (!resolved) return nullptr;  // it may appear later
+    std::error_code time_error, size_error;
+    const FileStamp stamp{std::filesystem::last_write_time(file, time_error),
+                          std::filesystem::file_size(file, size_error)};
+    if (time_error || size_error || stamp.size == 0) return nullptr;
+    if (auto failed = failed_.find(relative_path); failed != failed_.end() && failed->second == stamp) return nullptr;
+    // The stream is ours to close: the mixer leaves a stream it was given open when it fails on
+    // some short files, and each failure would keep a file descriptor.
+    Mix_Chunk* decoded = nullptr;
+    if (SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb")) {
+        decoded = Mix_LoadWAV_RW(stream, 0);
+        SDL_RWclose(stream);
     }
-    Mix_Chunk* decoded = Mix_LoadWAV(file.c_str());
-    if (!decoded) return nullptr;
-    if (decoded->alen == 0) {  // decodes to nothing: as silent as a missing file
+    if (decoded && decoded->alen == 0) {  // decodes to nothing: as silent as a missing file
         Mix_FreeChunk(decoded);
+        decoded = nullptr;
+    }
+    if (!decoded) {
+        failed_[relative_path] = stamp;
         return nullptr;
     }
+    failed_.erase(relative_path);
     chunks_.emplace(relative_path, decoded);
     return decoded;
 }

@@ -16,6 +16,7 @@
 
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -56,7 +57,8 @@ public:
     std::size_t cached_sounds() const { return chunks_.size(); }
 
 private:
-    // The decoded sound of that file, decoding it on first use; null when it cannot be had.
+    // The decoded sound of that file, decoding it on first use; null when it cannot be had. A
+    // file that fails to decode is not tried again until its size or modification time changes.
     Mix_Chunk* chunk(const std::string& relative_path);
     // A channel from reserved_channels on with nothing playing, allocating more when needed;
     // -1 when the mixer gives no more.
@@ -69,6 +71,12 @@ private:
     bool active_ = false;        // plays are heard
     std::uint64_t next_serial_ = 1;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
+    struct FileStamp {
+        std::filesystem::file_time_type modified;
+        std::uintmax_t size = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    std::unordered_map<std::string, FileStamp> failed_;  // by relative path
     // Channel -> the playback on it (no_sound when idle). Guarded by the hook's lock, as the
     // audio thread clears entries when channels finish.
     std::vector<SoundHandle> channel_playback_;

@@ -233,6 +233,49 @@ TEST_F(SdlSoundPlayTest, FileThatBecomesPlayableIsFoundOnTheNextRequest) {
     }
 }
 
+std::size_t open_descriptors() {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+// Files of a few bytes that begin like a sound: the mixer fails on them and must keep no file
+// open; asked again and again (a click each time), they stay silent and cost nothing, and one
+// fixed later plays.
+TEST_F(SdlSoundPlayTest, ShortFilesKeepNothingOpenAndPlayOnceFixed) {
+    using namespace std::string_literals;
+    const std::vector<std::string> starts = {"RIFF\x24\0\0\0WAVE"s, "ID3\x03\0\0\0\0\0\x10"s, "OggSOggSOggS"s,
+                                             "\xff\xfb\x90\x64\0\0\0\0\0\0\0"s, "FORM\0\0\0\x20"
+                                                                                   "AIFF"s};
+    std::vector<std::string> paths;
+    for (std::size_t length = 4; length <= 11; ++length)
+        for (std::size_t k = 0; k < starts.size(); ++k) {
+            paths.push_back("short/" + std::to_string(length) + "_" + std::to_string(k) + ".mp3");
+            write_file(folder_ / paths.back(), starts[k].substr(0, length));
+        }
+    const std::size_t before = open_descriptors();
+    for (int click = 0; click < 20; ++click)
+        for (const std::string& path : paths) EXPECT_EQ(sound_->play(path), no_sound) << path;
+    EXPECT_EQ(open_descriptors(), before);
+    EXPECT_EQ(sound_->cached_sounds(), 0u);
+    fs::copy_file(folder_ / "sounds/short.mp3", folder_ / paths.front(), fs::copy_options::overwrite_existing);
+    play_sounding(paths.front());
+    EXPECT_EQ(open_descriptors(), before);
+}
+
+// A failed file is not decoded again while it stays as it was: the same bytes count, the same
+// modification time. Either changing brings it back.
+TEST_F(SdlSoundPlayTest, AFailedFileIsTriedAgainOnlyOnceItChanges) {
+    const fs::path file = folder_ / "later/sound.mp3";
+    const std::uintmax_t size = fs::file_size(folder_ / "sounds/short.mp3");
+    write_file(file, std::string(size, '\x01'));
+    const auto failed_at = fs::last_write_time(file);
+    EXPECT_EQ(sound_->play("later/sound.mp3"), no_sound);
+    fs::copy_file(folder_ / "sounds/short.mp3", file, fs::copy_options::overwrite_existing);
+    fs::last_write_time(file, failed_at);
+    EXPECT_EQ(sound_->play("later/sound.mp3"), no_sound) << "decoded again though unchanged";
+    fs::last_write_time(file, failed_at + std::chrono::seconds(1));
+    play_sounding("later/sound.mp3");
+}
+
 TEST_F(SdlSoundTest, WithoutAnAudioDeviceEveryPlayIsSilent) {
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     {
