@@ -38,17 +38,22 @@ Instance* Driver::find(std::string_view path) const {
 
 std::optional<Point> Driver::reachable_point(std::string_view path) const {
     Instance* target = find(path);
-    if (!target || !target->shown()) return std::nullopt;
-    Box box = target->stage_bounds();
+    if (!target) return std::nullopt;
+    return reachable_point(*target);
+}
+
+std::optional<Point> Driver::reachable_point(const Instance& target) const {
+    if (!target.on_display() || !target.shown()) return std::nullopt;
+    Box box = target.stage_bounds();
     if (box.empty()) return std::nullopt;
     // The centre first, then a grid over the instance's box.
     Point centre{box.x + box.width / 2, box.y + box.height / 2};
-    if (stage_->hit_control(centre) == target) return centre;
+    if (stage_->hit_control(centre) == &target) return centre;
     constexpr int steps = 12;
     for (int row = 0; row < steps; ++row)
         for (int column = 0; column < steps; ++column) {
             Point p{box.x + box.width * (column + 0.5) / steps, box.y + box.height * (row + 0.5) / steps};
-            if (stage_->hit_control(p) == target) return p;
+            if (stage_->hit_control(p) == &target) return p;
         }
     return std::nullopt;
 }

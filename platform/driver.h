@@ -34,6 +34,7 @@ public:
     // A stage point where the real hit test finds this instance as the control; none when the
     // instance is missing, hidden, or covered everywhere by something else.
     std::optional<Point> reachable_point(std::string_view path) const;
+    std::optional<Point> reachable_point(const Instance& target) const;
     // Press and release on the instance (a click). False when it could not be reached.
     bool click(std::string_view path);
     bool press(std::string_view path);
