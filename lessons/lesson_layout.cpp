@@ -11,12 +11,14 @@
 // the pointer sits there.
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "look/look.h"
 #include "lessons/lesson_content.h"
 #include "lessons/lessons.h"
 #include "lessons/slide_player.h"
 #include "lessons/slide_table.h"
+#include "platform/video.h"
 
 namespace abc::lessons {
 
@@ -189,10 +191,19 @@ void add_navigator(Movie& movie, int last_frame) {
 
 // [SECTION] Slides
 
+// How a slide's activity clips stand against the video column on its right.
+enum class Room {
+    free,           // no activity clip on the slide
+    beside_column,  // the activity clips keep out of the column
+    over_column,    // they cover it: players there make them move aside
+};
+
 struct SlidePlan {
     std::vector<std::string> videos;  // files of the root video players on this slide
     std::string loader_class;         // a butterfly loader clip in the side column
     bool has_activities = false;      // activity clips of the course fill the activity area
+    Room room = Room::free;
+    bool activity_speaks = false;     // an activity clip starts a player with sound by itself
     bool side_taken() const { return !videos.empty() || !loader_class.empty(); }
 };
 
@@ -216,26 +227,114 @@ const std::vector<std::string> butterfly_loaders = {"con_loader_3a_12", "con_loa
 const std::vector<std::string> butterfly_loaders_with_loader_1 = {"con_loader_3a_12", "con_loader_5_20",
                                                                   "con_loader_6_22"};
 
-// The root video players go to the slides that no activity clip fills, where there are any.
+using SymbolIndex = std::map<std::string, const Symbol*>;
+
+// The symbols that the activities contribute to one lesson movie, by id.
+SymbolIndex activity_symbols(const std::string& movie, const std::vector<ActivityContribution>& activities) {
+    SymbolIndex index;
+    for (const ActivityContribution& contribution : activities)
+        for (const auto& [movie_name, symbol] : contribution.symbols)
+            if (movie_name == movie) index.emplace(symbol.id, &symbol);
+    return index;
+}
+
+// All that a symbol may show, in its own coordinates: its art on any frame, and each child
+// where it comes to rest.
+Box symbol_box(const SymbolIndex& index, const std::string& id, int depth = 0) {
+    auto found = index.find(id);
+    if (found == index.end() || depth > 8) return {};
+    const Symbol& s = *found->second;
+    Box box;
+    if (s.kind == SymbolKind::Video) box = video_player_box(s.video);
+    for (const ArtList* art : {&s.art, &s.looks.up, &s.looks.hit})
+        for (const Art& a : *art) box = box.united(a.bounds());
+    for (const Placement& p : s.placements) {
+        const Transform& rest = p.keyframes.empty() ? p.transform : p.keyframes.back().transform;
+        box = box.united(rest.matrix().apply(symbol_box(index, p.symbol, depth + 1)));
+    }
+    return box;
+}
+
+Box placed_box(const SymbolIndex& index, const SlideActivity& a) {
+    Transform t;
+    t.x = a.x;
+    t.y = a.y;
+    t.scale_x = t.scale_y = a.scale;
+    return t.matrix().apply(symbol_box(index, a.symbol));
+}
+
+// The part of the activity area left of the video column.
+constexpr Box beside_column{activity_area.x, activity_area.y, video_column.x - 20 - activity_area.x,
+                            activity_area.height};
+
+// The root video players go to the slides where they cover nothing and nothing covers them:
+// first the slides without activity clips, then those whose clips keep out of the column, then
+// the others (whose clips then move aside), spread in turn over the slides taken, three to a
+// slide. Where those are too few, up to six share a column in two rows of three. Slides whose
+// clips have a voice of their own take players last: those clips would grow too small beside
+// the column. A title frame keeps its slide for the lesson's picture and start button.
 std::vector<SlidePlan> plan_slides(const SlideRow& row, const LessonContent& content,
                                    const std::vector<ActivityContribution>& activities) {
     std::vector<SlidePlan> plans(static_cast<std::size_t>(row.slides()));
+    const SymbolIndex index = activity_symbols(row.movie, activities);
     for (const ActivityContribution& contribution : activities)
-        for (const SlideActivity& a : contribution.placements)
-            if (a.movie == row.movie && a.slide >= 0 && a.slide < row.slides())
-                plans[static_cast<std::size_t>(a.slide)].has_activities = true;
-    std::vector<int> video_slides;
-    for (int k = 1; k < row.slides(); ++k)
-        if (!plans[static_cast<std::size_t>(k)].has_activities) video_slides.push_back(k);
-    if (video_slides.empty() && !row.has_title_frame() && !plans[0].has_activities) video_slides.push_back(0);
-    if (video_slides.empty())
-        for (int k = 1; k < row.slides(); ++k) video_slides.push_back(k);
+        for (const SlideActivity& a : contribution.placements) {
+            if (a.movie != row.movie || a.slide < 0 || a.slide >= row.slides()) continue;
+            SlidePlan& plan = plans[static_cast<std::size_t>(a.slide)];
+            plan.has_activities = true;
+            plan.activity_speaks = plan.activity_speaks || a.speaks;
+            Box box = placed_box(index, a);
+            bool clear = box.x + box.width <= video_column.x;
+            if (plan.room == Room::free || plan.room == Room::beside_column)
+                plan.room = clear ? Room::beside_column : Room::over_column;
+        }
     std::vector<std::string> files = video_files(content, row.video_players);
+    std::vector<int> order;
+    for (int k = 0; k < row.slides(); ++k)
+        if (!(k == 0 && row.has_title_frame())) order.push_back(k);
+    std::stable_sort(order.begin(), order.end(), [&plans](int a, int b) {
+        return plans[static_cast<std::size_t>(a)].room < plans[static_cast<std::size_t>(b)].room;
+    });
+    std::vector<int> chosen;
+    for (auto [with_voices, most] : {std::pair{false, 3u}, std::pair{false, 6u}, std::pair{true, 3u}}) {
+        chosen.clear();
+        for (int k : order) {
+            const SlidePlan& plan = plans[static_cast<std::size_t>(k)];
+            if (plan.activity_speaks && !with_voices) continue;
+            if (plan.room == Room::free || chosen.size() * most < files.size()) chosen.push_back(k);
+        }
+        if (chosen.size() * most >= files.size()) break;
+    }
+    if (chosen.empty() && !files.empty()) chosen.push_back(row.slides() > 1 ? 1 : 0);
+    std::sort(chosen.begin(), chosen.end());
     for (std::size_t i = 0; i < files.size(); ++i)
-        plans[static_cast<std::size_t>(video_slides[i % video_slides.size()])].videos.push_back(files[i]);
-    if (row.movie == "Unit_1_1_3")
-        for (std::size_t i = 0; i < butterfly_loaders.size(); ++i) plans[2 * i + 2].loader_class = butterfly_loaders[i];
+        plans[static_cast<std::size_t>(chosen[i % chosen.size()])].videos.push_back(files[i]);
+    // The butterfly loaders spread over the slides that nothing else holds, one to a slide.
+    if (row.movie == "Unit_1_1_3") {
+        std::vector<std::size_t> empty;
+        for (std::size_t k = 1; k < plans.size(); ++k)
+            if (plans[k].room == Room::free && plans[k].videos.empty()) empty.push_back(k);
+        for (std::size_t i = 0; i < butterfly_loaders.size() && i < empty.size(); ++i)
+            plans[empty[i * empty.size() / butterfly_loaders.size()]].loader_class = butterfly_loaders[i];
+    }
     return plans;
+}
+
+// Where the slide's activity clips stand when its video players take the column: the whole group
+// moved and scaled into the room beside the column, vertically centred, as it was arranged.
+std::vector<SlideActivity> beside_the_players(const SymbolIndex& index, std::vector<SlideActivity> group) {
+    Box all;
+    for (const SlideActivity& a : group) all = all.united(placed_box(index, a));
+    if (all.empty() || all.x + all.width <= video_column.x) return group;
+    double f = std::min({1.0, beside_column.width / all.width, beside_column.height / all.height});
+    double left = beside_column.x + (beside_column.width - all.width * f) / 2;
+    double top = beside_column.y + (beside_column.height - all.height * f) / 2;
+    for (SlideActivity& a : group) {
+        a.x = left + (a.x - all.x) * f;
+        a.y = top + (a.y - all.y) * f;
+        a.scale *= f;
+    }
+    return group;
 }
 
 // The words of a free-form lesson's slide k (from 1 on): the words spread over the slides, each
@@ -369,24 +468,47 @@ ArtList slide_dots(int slides, int current) {
     return art;
 }
 
-Symbol video_player(const std::string& id, const std::string& file, bool small) {
+// Where player i of n stands in the video column, and its size: one or two above each other
+// with a play bar; three above each other, or four to six in two columns of three, with the
+// play button over the picture, which is then too small to spare room for a bar.
+struct ColumnSlot {
+    Point at;
+    double width, height;
+    VideoSkin skin;
+};
+ColumnSlot column_slot(std::size_t i, std::size_t n) {
+    const double x = video_column.x, y = video_column.y, w = video_column.width, h = video_column.height;
+    if (n == 1) return {{x, y + 8}, side_width, 200, VideoSkin::PlayBar};
+    if (n == 2) return {{x, y + 8 + static_cast<double>(i) * 238}, 288, 162, VideoSkin::PlayBar};
+    if (n == 3) return {{x + (w - 200) / 2, y + static_cast<double>(i) * 165}, 200, 150, VideoSkin::PlayOverPicture};
+    const double cell_w = 160, cell_h = 120, gap = 20;
+    return {{x + static_cast<double>(i % 2) * (cell_w + gap), y + (h - 3 * cell_h - 2 * gap) / 2 +
+                                                                   static_cast<double>(i / 2) * (cell_h + gap)},
+            cell_w, cell_h, VideoSkin::PlayOverPicture};
+}
+
+Symbol video_player(const std::string& id, const std::string& file, const ColumnSlot& slot, bool autoplay) {
     Symbol s;
     s.id = id;
     s.kind = SymbolKind::Video;
     s.video.file = file;
-    s.video.skin = VideoSkin::PlayBar;
-    s.video.autoplay = true;
-    s.video.width = small ? 288 : side_width;
-    s.video.height = small ? 162 : 200;
+    s.video.skin = slot.skin;
+    s.video.autoplay = autoplay;
+    s.video.width = slot.width;
+    s.video.height = slot.height;
     return s;
 }
 
+// A butterfly movie shows its 320 x 240 player 20 px in from its corner; scaled to the column,
+// the player's play button stays above 64 px.
+constexpr double butterfly_scale = 0.85;
+
 Symbol butterfly_frame() {
-    // What a butterfly loader clip shows beneath its movie: a flower bed.
+    // What a butterfly loader clip shows beneath its movie: a flower bed around the player.
     Symbol s;
     s.id = "butterfly frame";
-    s.art = {rect(0, 0, 300, 260, lighter(meadow, 0.3), 30, grass, 4)};
-    for (const Art& a : picture("flower", 110, 190, 60)) s.art.push_back(a);
+    s.art = {rect(0, 0, 360, 280, lighter(meadow, 0.3), 30, grass, 4)};
+    for (const Art& a : picture("flower", 150, 110, 60)) s.art.push_back(a);
     return s;
 }
 
@@ -447,18 +569,19 @@ Movie lesson_movie(const SlideRow& row, const LessonContent& content,
             for (const auto& [name, at] : face.clips)
                 root.placements.push_back(place(name, name, first, last, at.x, at.y, named_clip_depth));
         }
+        // One voice at a time: the slide's first player starts by itself unless an activity clip
+        // on the slide already speaks; the others show their first picture and wait for a click.
         for (std::size_t i = 0; i < plan.videos.size(); ++i) {
-            bool small = plan.videos.size() > 1;
+            const ColumnSlot slot = column_slot(i, plan.videos.size());
             std::string id = "video " + std::to_string(++video_count);
-            add(movie, video_player(id, plan.videos[i], small));
-            root.placements.push_back(place("", id, first, last, side_x, content_top - 12 + static_cast<double>(i) * 238,
-                                            video_depth + static_cast<int>(i)));
+            add(movie, video_player(id, plan.videos[i], slot, i == 0 && !plan.activity_speaks));
+            root.placements.push_back(place("", id, first, last, slot.at.x, slot.at.y, video_depth + static_cast<int>(i)));
         }
         if (!plan.loader_class.empty()) {
             add(movie, butterfly_frame());
             add(movie, butterfly_loader(plan.loader_class));
             Placement p = place("", plan.loader_class, first, last, side_x, content_top, loader_depth);
-            p.transform.scale_x = p.transform.scale_y = 0.6;
+            p.transform.scale_x = p.transform.scale_y = butterfly_scale;
             root.placements.push_back(p);
         }
     }
@@ -476,11 +599,18 @@ Movie lesson_movie(const SlideRow& row, const LessonContent& content,
         root.placements.push_back(place(row.start_button, "start button", 1, 1, 490, 470, start_button_depth));
     }
 
-    for (const ActivityContribution& contribution : activities) {
+    for (const ActivityContribution& contribution : activities)
         for (const auto& [movie_name, symbol] : contribution.symbols)
             if (movie_name == row.movie) add(movie, symbol);
-        for (const SlideActivity& a : contribution.placements) {
-            if (a.movie != row.movie || a.slide < 0 || a.slide >= row.slides()) continue;
+    const SymbolIndex index = activity_symbols(row.movie, activities);
+    std::vector<std::vector<SlideActivity>> on_slide(static_cast<std::size_t>(row.slides()));
+    for (const ActivityContribution& contribution : activities)
+        for (const SlideActivity& a : contribution.placements)
+            if (a.movie == row.movie && a.slide >= 0 && a.slide < row.slides())
+                on_slide[static_cast<std::size_t>(a.slide)].push_back(a);
+    for (std::size_t k = 0; k < on_slide.size(); ++k) {
+        if (!plans[k].videos.empty()) on_slide[k] = beside_the_players(index, std::move(on_slide[k]));
+        for (const SlideActivity& a : on_slide[k]) {
             int entry = row.entry_frame(a.slide), stop = row.stop_frame(a.slide);
             int first = std::min(entry + a.first_offset, stop);
             int last = a.last_offset < 0 ? stop : std::clamp(entry + a.last_offset, first, stop);

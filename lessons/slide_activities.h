@@ -32,6 +32,9 @@ struct SlideActivity {
     // (0 = the entry frame); -1 for last_offset means up to the slide's stop frame.
     int first_offset = 0;
     int last_offset = -1;
+    // The clip starts a video player with sound by itself when it is shown. A slide has one
+    // voice at a time: the lesson's own players on that slide then wait for a click.
+    bool speaks = false;
 };
 
 // What one part of the course adds to the lesson movies.

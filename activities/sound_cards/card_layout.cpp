@@ -346,10 +346,12 @@ std::vector<Symbol> card_symbols(const CardClass& card) {
         std::string id = part_id(card, o.name);
         if (o.kind == ObjectKind::video) {
             // The video player that is a card object: its picture is the object, its bar the player's.
+            // It waits for the child, who clicks it as any other object; the card's own players
+            // have the voice.
             Symbol v;
             v.id = id;
             v.kind = SymbolKind::Video;
-            v.video = {"video/word_" + o.sound + ".webm", VideoSkin::PlayBar, true, false, box.width, box.width * 9 / 16};
+            v.video = {"video/word_" + o.sound + ".webm", VideoSkin::PlayBar, false, false, box.width, box.width * 9 / 16};
             box.y += (box.height - video_player_box(v.video).height) / 2;
             parts.push_back(v);
         } else {
@@ -451,6 +453,9 @@ const std::vector<LessonSlides>& lesson_slides() {
     return table;
 }
 
+// A card whose first own player starts by itself as the card comes in.
+bool speaks(const CardClass& card) { return !geometry(card_plan(card)).videos.empty(); }
+
 }  // namespace
 
 std::vector<lessons::SlideActivity> card_placements() {
@@ -468,7 +473,8 @@ std::vector<lessons::SlideActivity> card_placements() {
                 if (find_card(lesson.movie, n)->layout == CardLayout::one_button)
                     buttons.push_back(n);
                 else
-                    placements.push_back({lesson.movie, slide, n, n, area.x, area.y, 1, 0});
+                    placements.push_back({.movie = lesson.movie, .slide = slide, .symbol = n, .name = n, .x = area.x,
+                                          .y = area.y, .speaks = speaks(*find_card(lesson.movie, n))});
             }
             if (has_big_card) {
                 // Beside a card of one row of objects: in the free room beneath that row.

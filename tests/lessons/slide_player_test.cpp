@@ -4,11 +4,13 @@
 // buttons, the title frames, the hover labels and clicks while a slide still plays.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
 #include "lessons/lessons.h"
 #include "lessons/slide_player.h"
 #include "lessons/slide_table.h"
+#include "shell/loader_clip.h"
 #include "shell/shell.h"
 #include "tests/support/test_movies.h"
 
@@ -353,30 +355,42 @@ INSTANTIATE_TEST_SUITE_P(TitleRows, TitleFrames, ::testing::ValuesIn(title_movie
 namespace abc::lessons {
 namespace {
 
-// The five butterfly loader clips of "Unit_1_1_3" sit on its even slides and load their movie
-// each time their slide comes onto the display.
+// The five butterfly loader clips of "Unit_1_1_3" sit each on a slide of its own and load their
+// movie each time their slide comes onto the display.
 class ButterflySlides : public Lessons {};
 
-TEST_P(ButterflySlides, EachEvenSlideLoadsItsButterflyMovieOnEveryVisit) {
-    const std::map<int, std::string> loads = {{2, "butterfly_7_1"}, {4, "butterfly_8_2"}, {6, "butterfly_8_3"},
-                                              {8, "butterfly_9_2"}, {10, "butterfly_10"}};
+TEST_P(ButterflySlides, EachLoaderSlideLoadsItsButterflyMovieOnEveryVisit) {
+    std::map<int, std::string> loads;
+    for (const Placement& p : root().movie().root.placements)
+        for (const shell::LoaderClipClass& c : shell::loader_clip_classes())
+            if (c.movie == row->movie && c.class_name == p.symbol) {
+                int slide = row->slide_of(p.first_frame);
+                EXPECT_EQ(p.last_frame, row->stop_frame(slide)) << c.class_name;
+                EXPECT_TRUE(loads.emplace(slide, c.loads).second) << "two loaders on slide " << slide;
+            }
+    ASSERT_EQ(loads.size(), 5u);
     auto loading = [&]() {
         std::vector<std::string> paths;
         for (Instance* i : driver->stage().instances())
             if (i->kind() == InstanceKind::Loader) paths.push_back(i->load_path());
         return paths;
     };
+    auto expected_on = [&](int k) {
+        std::vector<std::string> expected;
+        if (loads.count(k)) expected.push_back(movie_file_name(loads.at(k)));
+        return expected;
+    };
     for (int k = 1; k < row->slides(); ++k) {
         click("nxt_btn");
         settle();
-        std::vector<std::string> expected;
-        if (loads.count(k)) expected.push_back(movie_file_name(loads.at(k)));
-        EXPECT_EQ(loading(), expected) << "slide " << k;
+        EXPECT_EQ(loading(), expected_on(k)) << "slide " << k;
     }
-    click("pre_btn");
-    EXPECT_TRUE(loading().empty()) << "slide 9";
-    click("pre_btn");
-    EXPECT_EQ(loading(), std::vector<std::string>{movie_file_name("butterfly_9_2")}) << "slide 8 again";
+    // Back over the slides: each loader slide loads its movie again.
+    for (int k = row->slides() - 2; k >= 1; --k) {
+        click("pre_btn");
+        settle();
+        EXPECT_EQ(loading(), expected_on(k)) << "slide " << k << " again";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstUnit, ButterflySlides, ::testing::Values("Unit_1_1_3"),
