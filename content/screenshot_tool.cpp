@@ -2,6 +2,9 @@
 // Usage: abc-screenshot <application folder> <step>...
 //   tick:N     advance N ticks            click:PATH  click an instance by its path of names
 //   wait       wait for loading movies    shot:FILE   write a PNG of the stage
+//   where:PATH print "PATH X Y", a stage point where a click reaches that instance (nothing
+//              when none does), for driving the program's window to the same place
+#include <cmath>
 #include <iostream>
 #include <string>
 
@@ -31,6 +34,11 @@ int main(int argc, char** argv) {
             driver.tick(std::stoi(value));
         } else if (step.rfind("click:", 0) == 0) {
             if (!driver.click(value)) std::cerr << "cannot click " << value << "\n";
+        } else if (step.rfind("where:", 0) == 0) {
+            if (auto point = driver.reachable_point(value))
+                std::cout << value << " " << std::lround(point->x) << " " << std::lround(point->y) << std::endl;
+            else
+                std::cerr << "cannot reach " << value << "\n";
         } else if (step == "wait") {
             driver.wait_for_loads();
         } else if (step.rfind("shot:", 0) == 0) {

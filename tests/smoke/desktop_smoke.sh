@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
 # Smoke tests of the desktop program, driven from outside as a child would use it.
 # Usage: desktop_smoke.sh window|course-missing ABC_MEADOW ABC_X11_PROBE
+#        desktop_smoke.sh road ABC_MEADOW ABC_X11_PROBE ABC_SCREENSHOT COURSE
 #   window          under Xvfb with the little course beside this script: the first frame,
 #                   hover, press and release of a button, the pointer leaving the window, a
 #                   resize with letterbox bars and pointer mapping, closing with exit status 0
 #   course-missing  no course, no main movie, a broken main movie: one line naming the
 #                   folder and exit status 1, without needing a display
+#   road            under Xvfb with the built course, the road a child takes: on three
+#                   launches in a row the intro plays and opens its video; then skip, a unit,
+#                   a lesson, next, previous and home, each screen checked against the same
+#                   screen drawn headless by abc-screenshot; closing with exit status 0
 # Every wait is bounded; Xvfb and the program are stopped whatever happens.
 set -euo pipefail
 
 mode=$1
 program=$2
 probe=$3
+screenshot=${4:-}
+course=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 xvfb_pid=""
@@ -196,8 +203,126 @@ window_session() {
   echo "ok: closed, exit status 0, nothing printed"
 }
 
+# --- road -----------------------------------------------------------------------------------
+
+# Starts the program through the probe, which reports its first frame; sets pid and window.
+launch_program() {
+  : >"$work/launch"
+  "$probe" launch "$work/app/abc-meadow" >"$work/launch" 2>"$work/stderr" &
+  app_pid=$!
+  for _ in $(seq 150); do
+    [[ -s $work/launch ]] && break
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [[ -s $work/launch ]] || fail "the program showed no first frame"
+  eval "$(tr ' ' '\n' <"$work/launch" | grep -E '^(pid|window)=')"
+}
+
+# Closes the window; the program, and the probe with it, must end with status 0, silently.
+close_program() {
+  "$probe" close "$window" || fail "cannot ask the window to close"
+  for _ in $(seq 50); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "still running 5 s after its window was closed"
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [[ $status -eq 0 ]] || fail "exit status $status after closing the window"
+  [[ ! -s $work/stderr ]] || fail "printed something during a normal run"
+}
+
+# The first screen: the intro's pixels move within 2 s of the first frame (nothing else on it
+# moves by itself), and a video file of the course is open.
+expect_intro_plays() {  # what
+  local changed
+  changed=$("$probe" changes "$window" 0 0 1280 720 2000) || fail "$1: nothing moved within 2 s of the first frame"
+  local video=""
+  for _ in $(seq 20); do
+    video=$(find "/proc/$pid/fd" -lname "*/course/video/*" -printf '%l\n' 2>/dev/null | head -1)
+    [[ -n $video ]] && break
+    sleep 0.1
+  done
+  [[ -n $video ]] || fail "$1: no video file opened within 2 s"
+  echo "ok: $1: the intro moves (${changed#changed_ms=} ms after the first frame), ${video##*/course/} open"
+}
+
+# The boxes of a screen that tell it apart and hold still once it has settled: the heading
+# along the top (between the corners, where the menu's logo plays), the controls and the slide
+# dots along the bottom.
+crops=("800x130+240+0" "1280x110+0+610")
+
+# Shoots the window until every box matches the headless shot `expected` (a few pixels of
+# difference in a hundred thousand allowed), for 10 s at most.
+wait_for_screen() {  # expected what
+  local crop seen=""
+  for _ in $(seq 50); do
+    shoot now || fail "cannot take a screenshot"
+    local all=yes
+    for crop in "${crops[@]}"; do
+      convert "$work/now.png" -crop "$crop" +repage "$work/seen_box.png"
+      convert "$work/$1" -crop "$crop" +repage "$work/expected_box.png"
+      seen=$(compare -metric AE -fuzz 8% "$work/seen_box.png" "$work/expected_box.png" null: 2>&1 || true)
+      [[ $seen =~ ^[0-9]+$ && $seen -le 100 ]] || { all=""; break; }
+    done
+    [[ -n $all ]] && { echo "ok: $2"; return 0; }
+    sleep 0.2
+  done
+  cp "$work/now.png" "${TMPDIR:-/tmp}/abc-road-last.png" 2>/dev/null || true
+  fail "$2: the window does not show it (box $crop differs by $seen pixels; last shot in ${TMPDIR:-/tmp}/abc-road-last.png)"
+}
+
+click_on() {  # instance
+  local x y
+  read -r x y < <(awk -v n="$1" '$1 == n {print $2, $3; exit}' "$work/points")
+  [[ -n $x ]] || fail "the headless run found no point to click $1"
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+
+road_session() {
+  start_xvfb
+  install_program "$work/app"
+  ln -s "$course" "$work/app/course"
+  xdotool mousemove 0 0  # away from where the window will be
+
+  # The same road headless: where each control lies and how each screen looks once settled.
+  (cd "$work" && "$screenshot" "$course" tick:2 where:skip click:skip tick:24 shot:menu.png \
+    where:uBtn_1 click:uBtn_1 tick:24 shot:unit.png \
+    where:lessBtn_1_1 click:lessBtn_1_1 wait tick:24 shot:slide1.png \
+    where:nxt_btn click:nxt_btn tick:24 shot:slide2.png \
+    where:pre_btn click:pre_btn tick:24 shot:slide1_again.png \
+    where:home_1 click:home_1 tick:24 shot:unit_again.png >points 2>screenshot.log) ||
+    fail "abc-screenshot failed: $(cat "$work/screenshot.log")"
+
+  for run in 1 2 3; do
+    launch_program
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [[ $WIDTH -eq 1280 && $HEIGHT -eq 720 ]] || fail "the window is ${WIDTH}x$HEIGHT, not 1280x720"
+    expect_intro_plays "launch $run"
+    [[ $run -eq 3 ]] || { close_program; echo "ok: launch $run closed, exit status 0"; }
+  done
+
+  click_on skip
+  wait_for_screen menu.png "skip: the unit menu"
+  click_on uBtn_1
+  wait_for_screen unit.png "unit 1: its page with its lesson buttons"
+  click_on lessBtn_1_1
+  wait_for_screen slide1.png "lessons 1 to 3: the first slide with its heading"
+  click_on nxt_btn
+  wait_for_screen slide2.png "next: the second slide"
+  click_on pre_btn
+  wait_for_screen slide1_again.png "previous: the first slide again"
+  click_on home_1
+  wait_for_screen unit_again.png "home: unit 1's page again"
+  close_program
+  echo "ok: closed, exit status 0, nothing printed"
+}
+
 case $mode in
   window) window_session ;;
+  road) road_session ;;
   course-missing) course_missing ;;
   *) fail "unknown mode $mode" ;;
 esac

@@ -13,6 +13,10 @@
 //       A window's pixels read black until the program draws them; the first frame is the first
 //       moment the window's middle row holds anything but black (every frame of the course
 //       paints the whole window, stage or letterbox, and the letterbox is not black).
+//   abc-x11-probe changes WINDOW_ID X Y WIDTH HEIGHT LIMIT_MS
+//       Takes the pixels of that box of the window, then waits (LIMIT_MS at most) until they
+//       differ and prints changed_ms=<ms>, counting from the first look; exits 1 if they never
+//       did.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -64,6 +68,22 @@ bool painted(Display* display, Window window) {
     for (int x = 0; x < attributes.width && !any; ++x) any = (XGetPixel(row, x, 0) & 0xffffff) != 0;
     XDestroyImage(row);
     return any;
+}
+
+// The pixels of a box of the window, row after row; empty when the window cannot be read there.
+std::string pixels_of(Display* display, Window window, int x, int y, int width, int height) {
+    XImage* image =
+        XGetImage(display, window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!image) return {};
+    std::string pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * height);
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) {
+            const unsigned long pixel = XGetPixel(image, column, row) & 0xffffff;
+            pixels.append(reinterpret_cast<const char*>(&pixel), 3);
+        }
+    XDestroyImage(image);
+    return pixels;
 }
 
 double ms_since(Clock::time_point start) {
@@ -125,12 +145,36 @@ int launch(Display* display, char** program) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+int watch_for_change(Display* display, Window window, char** box) {
+    const int x = std::atoi(box[0]), y = std::atoi(box[1]), width = std::atoi(box[2]), height = std::atoi(box[3]);
+    const auto limit = std::chrono::milliseconds(std::atoi(box[4]));
+    if (width <= 0 || height <= 0) return 2;
+    const Clock::time_point start = Clock::now();
+    const std::string first = pixels_of(display, window, x, y, width, height);
+    if (first.empty()) {
+        std::fprintf(stderr, "abc-x11-probe: cannot read the window's pixels there\n");
+        return 1;
+    }
+    while (Clock::now() - start < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const std::string now = pixels_of(display, window, x, y, width, height);
+        if (!now.empty() && now != first) {
+            std::printf("changed_ms=%.1f\n", ms_since(start));
+            return 0;
+        }
+    }
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
-    if (argc != 3 || (command != "close" && command != "launch")) {
-        std::fprintf(stderr, "usage: abc-x11-probe close WINDOW_ID | launch PROGRAM\n");
+    const bool changes = command == "changes" && argc == 8;
+    if (!changes && (argc != 3 || (command != "close" && command != "launch"))) {
+        std::fprintf(stderr,
+                     "usage: abc-x11-probe close WINDOW_ID | launch PROGRAM | changes WINDOW_ID X Y WIDTH HEIGHT "
+                     "LIMIT_MS\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -138,7 +182,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "abc-x11-probe: cannot open the display\n");
         return 1;
     }
-    const int status = command == "close" ? close_window(display, std::strtoul(argv[2], nullptr, 0))
+    const Window window = std::strtoul(argv[2], nullptr, 0);
+    const int status = command == "close" ? close_window(display, window)
+                       : changes          ? watch_for_change(display, window, argv + 3)
                                           : launch(display, argv + 2);
     XCloseDisplay(display);
     return status;
