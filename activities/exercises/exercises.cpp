@@ -1,6 +1,6 @@
 #include "activities/exercises/exercises.h"
 
-#include "activities/exercises/drag_boards.h"
+#include "activities/exercises/drag_boards/drag_boards.h"
 #include "activities/exercises/shared/exercise_slides.h"
 #include "activities/exercises/media_movies/media_movies.h"
 #include "activities/exercises/quiz_clips/quiz_clips.h"
@@ -32,7 +32,7 @@ lessons::ActivityContribution lesson_contribution(const lessons::ActivityContrib
     // that start them.
     std::vector<ExerciseClip> clips;
     for (auto* part : {&video_holders, &tracing_pads, &step_through_clips, &song_clips,
-                       &self_play_clips, &quiz_clips, &drag_boards_clips, &reveal_clips_clips,
+                       &self_play_clips, &quiz_clips, &drag_boards, &reveal_clips_clips,
                        &word_reveals_clips})
         for (ExerciseClip& clip : part()) clips.push_back(std::move(clip));
     return place_exercises(clips, cards);

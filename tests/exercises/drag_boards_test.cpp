@@ -6,7 +6,9 @@
 
 #include <set>
 
-#include "activities/exercises/drag_boards.h"
+#include "activities/exercises/drag_boards/board_behaviour.h"
+#include "activities/exercises/drag_boards/board_layout.h"
+#include "activities/exercises/drag_boards/drag_boards.h"
 #include "activities/exercises/video_holders/holder_layout.h"
 #include "activities/exercises/video_holders/video_holders.h"
 #include "lessons/slide_activities.h"
@@ -108,7 +110,7 @@ TEST(DragBoardRows, EveryBoardHasItsChildrenSymbolsAndLargeItems) {
     EXPECT_EQ(rows_of(DragBoardKind::Counted).size(), 1u);
     EXPECT_EQ(rows_of(DragBoardKind::Sequential).size(), 2u);
     std::set<std::pair<std::string, std::string>> classes;
-    for (const exercises::ExerciseClip& c : exercises::drag_boards_clips()) {
+    for (const exercises::ExerciseClip& c : exercises::drag_boards()) {
         SCOPED_TRACE(c.movie + " " + c.class_name);
         const DragBoardRow* row = exercises::find_drag_board(c.movie, c.class_name);
         ASSERT_NE(row, nullptr);
@@ -147,7 +149,7 @@ TEST(DragBoardRows, EveryBoardHasItsChildrenSymbolsAndLargeItems) {
         }
     }
     // Every board finds a slide in its lesson movie.
-    auto clips = exercises::drag_boards_clips();
+    auto clips = exercises::drag_boards();
     EXPECT_EQ(exercises::place_exercises(clips, {}).placements.size(), clips.size());
     EXPECT_EQ(exercises::find_drag_board("Unit_7_4_6", "Symbol6_30"), nullptr);
 }

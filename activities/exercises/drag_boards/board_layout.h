@@ -1,0 +1,24 @@
+// How a drag-and-drop board looks: a row of pictures to drag above a row of targets that read
+// their words or letters, shifted by one so that no picture lies straight above its own target;
+// the answers settle into their targets.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "activities/exercises/drag_boards/board_table.h"
+#include "platform/movie.h"
+
+namespace abc::exercises {
+
+// The width of every board, and the height of one, in its own coordinates.
+inline constexpr double drag_board_width = 1100;
+double drag_board_height(const DragBoardRow& row);
+// The classes of a board's own answer clips (or targets played as answers) and feedback clips.
+std::string drag_answer_class(const DragBoardRow& row);
+std::string drag_feedback_class(const DragBoardRow& row);
+// The board's symbols: its own first, then its targets, answers, items and feedback clips, and
+// the waiting video holders it holds.
+std::vector<Symbol> drag_board_symbols(const DragBoardRow& row);
+
+}  // namespace abc::exercises
