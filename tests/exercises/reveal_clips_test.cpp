@@ -10,14 +10,14 @@ namespace abc::test {
 namespace {
 
 const RevealRow& row_of(const std::string& movie, const std::string& class_name) {
-    const RevealRow* row = exercises::find_reveal(exercises::reveal_rows(), movie, class_name);
+    const RevealRow* row = exercises::find_reveal(movie, class_name);
     EXPECT_NE(row, nullptr) << movie << " " << class_name;
     return *row;
 }
 
 TEST(RevealRows, EveryClipHasItsSymbolsButtonsAndChildren) {
     EXPECT_EQ(exercises::reveal_rows().size(), 20u);
-    expect_clip_symbols(exercises::reveal_rows(), exercises::reveal_clips_clips());
+    expect_clip_symbols(exercises::reveal_rows(), exercises::reveal_clips());
 }
 
 TEST(RevealClips, EachButtonPlaysItsOwnChildOnceArmed) { expect_each_button_plays_its_own_child(exercises::reveal_rows()); }

@@ -8,10 +8,12 @@
 #include <memory>
 #include <set>
 
-#include "activities/exercises/reveal_clips.h"
+#include "activities/exercises/reveal_clips/reveal_behaviour.h"
+#include "activities/exercises/reveal_clips/reveal_clips.h"
+#include "activities/exercises/reveal_clips/reveal_layout.h"
 #include "activities/exercises/video_holders/holder_layout.h"
 #include "activities/exercises/video_holders/video_holders.h"
-#include "activities/exercises/word_reveals.h"
+#include "activities/exercises/reveal_clips/word_reveal_table.h"
 #include "lessons/slide_activities.h"
 #include "lessons/slide_table.h"
 #include "tests/support/exercise_stage.h"
@@ -38,7 +40,6 @@ public:
         : ExerciseStage(row.movie, row.class_name, exercises::reveal_symbols(row),
                         [](BehaviourRegistry& r) {
                             exercises::register_reveal_clips(r);
-                            exercises::register_word_reveals(r);
                             exercises::register_video_holders(r);
                         },
                         reveal_scale(row)),
@@ -83,7 +84,7 @@ inline void expect_clip_symbols(const std::vector<RevealRow>& rows, const std::v
     std::set<std::pair<std::string, std::string>> classes;
     for (const exercises::ExerciseClip& c : clips) {
         SCOPED_TRACE(c.movie + " " + c.class_name);
-        const RevealRow* row = exercises::find_reveal(rows, c.movie, c.class_name);
+        const RevealRow* row = find_row(rows, c.movie, c.class_name);
         ASSERT_NE(row, nullptr);
         EXPECT_TRUE(classes.insert({c.movie, c.class_name}).second) << "two rows of one class";
         ASSERT_FALSE(c.symbols.empty());
@@ -225,7 +226,7 @@ struct RevealCase {
 inline void expect_cases(const std::vector<RevealRow>& rows, const std::vector<RevealCase>& cases) {
     for (const RevealCase& c : cases) {
         SCOPED_TRACE(c.class_name + " " + c.button);
-        const RevealRow* row = exercises::find_reveal(rows, c.movie, c.class_name);
+        const RevealRow* row = find_row(rows, c.movie, c.class_name);
         ASSERT_NE(row, nullptr);
         RevealStage stage(*row);
         stage.arm();

@@ -28,7 +28,7 @@ TEST(WordReveals, EveryLessonHasItsClip) {
             EXPECT_EQ(row.arming_frame, 1);
         }
     }
-    expect_clip_symbols(rows, exercises::word_reveals_clips());
+    expect_clip_symbols(rows, exercises::word_reveals());
 }
 
 TEST(WordReveals, EachButtonPlaysItsOwnChildOnceArmed) { expect_each_button_plays_its_own_child(exercises::word_reveal_rows()); }

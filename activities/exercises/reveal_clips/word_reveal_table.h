@@ -5,14 +5,10 @@
 
 #include <vector>
 
-#include "activities/exercises/shared/exercise_slides.h"
-#include "activities/exercises/reveal_clips.h"
-#include "platform/behaviour.h"
+#include "activities/exercises/reveal_clips/reveal_table.h"
 
 namespace abc::exercises {
 
 const std::vector<RevealRow>& word_reveal_rows();
-std::vector<ExerciseClip> word_reveals_clips();
-void register_word_reveals(BehaviourRegistry& registry);
 
 }  // namespace abc::exercises

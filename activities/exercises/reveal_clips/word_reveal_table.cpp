@@ -1,0 +1,145 @@
+#include "activities/exercises/reveal_clips/word_reveal_table.h"
+
+#include <map>
+#include <string>
+
+namespace abc::exercises {
+
+namespace {
+
+// The word that each word clip shows, by its name: the n-th word of its letter. The same name
+// shows the same word in every lesson (they are separate clips of separate movies).
+const std::map<std::string, std::string>& words() {
+    static const std::map<std::string, std::string> words = {
+        {"a_w_1", "ant"},       {"b_w_2", "ball"},   {"c_w_2", "cat"},     {"d_w_1", "dog"},
+        {"e_w_1", "egg"},       {"e_w_2", "elephant"}, {"e_w_3", "eyes"},  {"f_w_1", "fish"},
+        {"g_w_1", "goat"},      {"h_w_1", "hen"},    {"i_w_1", "insect"},  {"l_w_1", "lamp"},
+        {"l_w_2", "lock"},      {"m_w_1", "moon"},   {"n_w_1", "net"},     {"n_w_2", "nest"},
+        {"o_w_1", "owl"},       {"p_w_1", "pot"},    {"p_w_2", "pencil"},  {"q_w_1", "queen"},
+        {"q_w_2", "quilt"},     {"r_w_1", "rat"},    {"r_w_2", "rain"},    {"s_w_1", "sun"},
+        {"s_w_2", "ship"},      {"t_w_1", "tree"},   {"t_w_2", "table"},   {"u_w_1", "umbrella"},
+        {"u_w_2", "uniform"},   {"v_w_1", "van"},    {"v_w_2", "vase"},    {"w_w_1", "window"},
+        {"w_w_2", "water"},
+    };
+    return words;
+}
+
+// Buttons paired with word clips named in `words`, each from frame 2.
+std::vector<RevealPair> word_buttons(const std::vector<std::pair<std::string, std::string>>& pairs) {
+    std::vector<RevealPair> out;
+    for (const auto& [button, child] : pairs) out.push_back({.button = button, .child = child, .subject = words().at(child)});
+    return out;
+}
+
+// Buttons `<button><k>` paired with clips `<child><k>` for k = 1 on, showing `subjects` in turn.
+std::vector<RevealPair> numbered(const std::string& button, const std::string& child,
+                                 const std::vector<std::string>& subjects) {
+    std::vector<RevealPair> out;
+    for (std::size_t k = 0; k < subjects.size(); ++k)
+        out.push_back(
+            {.button = button + std::to_string(k + 1), .child = child + std::to_string(k + 1), .subject = subjects[k]});
+    return out;
+}
+
+using Kind = RevealKind;
+
+}  // namespace
+
+const std::vector<RevealRow>& word_reveal_rows() {
+    // Clips of the letters d to p play an intro and rest on their arming frame; those of q to z
+    // arm on frame 1 and play on. The answer clips of the j, k, l, x and y lessons and the z clips
+    // show words of the course with their letters, ours to choose (the course has two z words, so
+    // the z clips show them in turn); the root instance names of the s, t and u lessons follow the
+    // others' (`mov_` and the letter).
+    static const std::vector<RevealRow> rows = {
+        {.movie = "Unit_5_4_6", .class_name = "mov_ad_65", .kind = Kind::Picture, .arming_frame = 80, .stops = true,
+         .pairs = word_buttons({{"button_19", "d_w_1"}}),
+         .name = "mov_d"},
+        {.movie = "Unit_6_4_6", .class_name = "cc_movi_68", .kind = Kind::Picture, .arming_frame = 64, .stops = true,
+         .pairs = word_buttons({{"button_19", "e_w_2"}, {"button_20", "e_w_1"}, {"button_21", "e_w_3"},
+                                {"button_23", "a_w_1"}}),
+         .name = "mov_e"},
+        {.movie = "Unit_8_4_6", .class_name = "mov_62", .kind = Kind::Picture, .arming_frame = 34, .stops = true,
+         .pairs = word_buttons({{"button_19", "f_w_1"}}),
+         .name = "mov_f"},
+        {.movie = "Unit_9_4_6", .class_name = "Symbol2a_63", .kind = Kind::Picture, .arming_frame = 36, .stops = true,
+         .pairs = word_buttons({{"button_20", "g_w_1"}, {"button_22", "a_w_1"}}),
+         .name = "mov_g"},
+        {.movie = "Unit_10_4_6", .class_name = "Symbol1_58", .kind = Kind::Picture, .arming_frame = 37, .stops = true,
+         .pairs = word_buttons({{"button_19", "h_w_1"}, {"button_20", "e_w_2"}}),
+         .name = "mov_h"},
+        {.movie = "Unit_11_4_6", .class_name = "mov_i_59", .kind = Kind::Picture, .arming_frame = 10, .stops = true,
+         .pairs = {{.button = "button_19", .child = "i_w_1", .subject = "insect"},
+                   {.button = "button_20", .child = "e_w_2", .subject = "elephant"},
+                   {.button = "button_21", .child = "c_w_2", .subject = "cat", .start = 5}},
+         .name = "mov_i"},
+        {.movie = "Unit_12_4_6", .class_name = "mov_j_64", .kind = Kind::Picture, .arming_frame = 10, .stops = true,
+         .pairs = {{.button = "button_33", .child = "ans_1", .subject = "jam"},
+                   {.button = "button_34", .child = "ans_2", .subject = "jar"},
+                   {.button = "button_35", .child = "ans_3", .subject = "juice"}},
+         .name = "mov_j"},
+        {.movie = "Unit_14_4_6", .class_name = "ele_76", .kind = Kind::Picture, .arming_frame = 10, .stops = true,
+         .pairs = {{.button = "button_19", .child = "ans_1", .subject = "kite"},
+                   {.button = "button_20", .child = "ans_2", .subject = "kitten"},
+                   {.button = "button_21", .child = "ans_3", .subject = "kettle"},
+                   {.button = "btn_03", .child = "ans_4", .subject = "book"},
+                   {.button = "button_22", .child = "ans_5", .subject = "duck"},
+                   {.button = "ans_", .child = "ans_6", .subject = "lock"},
+                   {.button = "button_23", .child = "ans_7", .subject = "take"},
+                   {.button = "button_24", .child = "ans_8", .subject = "black"}},
+         .name = "mov_k"},
+        {.movie = "Unit_15_4_6", .class_name = "mov_l_65", .kind = Kind::Picture, .arming_frame = 10, .stops = true,
+         .pairs = {{.button = "button_19", .child = "ans_1", .subject = "lamp"},
+                   {.button = "button_20", .child = "ans_2", .subject = "lock"},
+                   {.button = "button_21", .child = "ans_3", .subject = "left"}},
+         .name = "mov_l"},
+        {.movie = "Unit_16_4_6", .class_name = "mov_m_70", .kind = Kind::Picture, .arming_frame = 10, .stops = true,
+         .pairs = word_buttons({{"button_19", "m_w_1"}}),
+         .name = "mov_m"},
+        {.movie = "Unit_17_4_6", .class_name = "mov_n_65", .kind = Kind::Picture, .arming_frame = 10, .stops = true,
+         .pairs = word_buttons({{"button_19", "n_w_2"}, {"button_20", "n_w_1"}, {"button_21", "e_w_1"}}),
+         .name = "mov_n"},
+        {.movie = "Unit_18_4_6", .class_name = "mov_o_69", .kind = Kind::Picture, .arming_frame = 10, .stops = true,
+         .pairs = word_buttons({{"button_19", "o_w_1"}}),
+         .name = "mov_o"},
+        {.movie = "Unit_20_4_6", .class_name = "mov_p_64", .kind = Kind::Picture, .arming_frame = 15, .stops = true,
+         .pairs = word_buttons({{"button_20", "p_w_1"}, {"button_21", "p_w_2"}, {"button_22", "e_w_2"},
+                                {"button_23", "c_w_2"}, {"button_24", "i_w_1"}, {"button_25", "l_w_1"}}),
+         .name = "mov_p"},
+        {.movie = "Unit_21_4_6", .class_name = "mov_q_127", .kind = Kind::Picture, .arming_frame = 1, .stops = false,
+         .pairs = word_buttons({{"button_20", "q_w_2"}, {"button_21", "q_w_1"}, {"button_22", "i_w_1"},
+                                {"button_23", "l_w_1"}, {"button_24", "r_w_1"}, {"button_25", "r_w_2"},
+                                {"button_26", "a_w_1"}}),
+         .name = "mov_q"},
+        {.movie = "Unit_22_4_6", .class_name = "mov_s_65", .kind = Kind::Picture, .arming_frame = 1, .stops = false,
+         .pairs = word_buttons({{"button_1", "s_w_1"}, {"button_2", "s_w_2"}, {"button_3", "n_w_2"}}),
+         .name = "mov_s"},
+        {.movie = "Unit_23_4_6", .class_name = "mov_t_67", .kind = Kind::Picture, .arming_frame = 1, .stops = false,
+         .pairs = word_buttons({{"button_1", "t_w_1"}, {"button_2", "t_w_2"}, {"button_3", "a_w_1"},
+                                {"button_4", "p_w_1"}}),
+         .name = "mov_t"},
+        {.movie = "Unit_25_4_6", .class_name = "mov_u_63", .kind = Kind::Picture, .arming_frame = 1, .stops = false,
+         .pairs = word_buttons({{"button_1", "u_w_1"}, {"button_2", "u_w_2"}, {"button_3", "m_w_1"},
+                                {"button_4", "b_w_2"}, {"button_5", "r_w_1"}, {"button_6", "e_w_2"},
+                                {"button_7", "l_w_1"}, {"button_8", "l_w_2"}, {"button_9", "a_w_1"}}),
+         .name = "mov_u"},
+        {.movie = "Unit_26_4_6", .class_name = "mov_v_56", .kind = Kind::Picture, .arming_frame = 1, .stops = false,
+         .pairs = word_buttons({{"button_20", "v_w_1"}, {"button_21", "v_w_2"}, {"button_22", "a_w_1"},
+                                {"button_23", "n_w_1"}}),
+         .name = "mov_v"},
+        {.movie = "Unit_27_4_6", .class_name = "mov_ww_68", .kind = Kind::Picture, .arming_frame = 1, .stops = false,
+         .pairs = word_buttons({{"button_1", "w_w_2"}, {"button_2", "w_w_1"}, {"button_3", "a_w_1"},
+                                {"button_4", "t_w_1"}, {"button_5", "e_w_1"}, {"button_6", "r_w_1"}}),
+         .name = "mov_w"},
+        {.movie = "Unit_28_4_6", .class_name = "mov_x_108", .kind = Kind::Picture, .arming_frame = 1, .stops = false,
+         .pairs = numbered("x_", "ans_",
+                           {"x-ray", "xerox", "ox", "yoke", "yolk", "sky", "play", "eyes", "happy", "body"}),
+         .name = "mov_x"},
+        {.movie = "Unit_29_1_3", .class_name = "mov_uz_56", .kind = Kind::Picture, .arming_frame = 1, .stops = false,
+         .pairs = numbered("btn_", "z_", {"zebra", "zoo", "zebra", "zoo", "zebra", "zoo"}),
+         .name = "mov_z"},
+    };
+    return rows;
+}
+
+}  // namespace abc::exercises
