@@ -1,7 +1,7 @@
 // The time from a click on a sound card's object to the first samples of its sound being mixed,
 // in the real course: the lesson "Unit_10_4_6" through the shell, a real card armed on its
 // slide, the click through the stage's hit test, the card's handler, and SDL_mixer on SDL's dummy
-// driver (44.1 kHz, 512-sample buffer).
+// driver (44.1 kHz, 512-sample buffer). Clicks one after another, and a first click after rest.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/course.h"
 #include "platform/movie_loader.h"
@@ -51,77 +54,114 @@ bool click_named(abc::Stage& stage, const char* name) {
     return true;
 }
 
-void BM_CardClickToFirstMixedSamples(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    abc::SdlSound sound(ABC_APP_FOLDER);
+// The course opened on the slide of "Unit_10_4_6" whose cards have armed, and its first armed
+// card object, clicked once so that its sound is decoded and kept.
+struct CardSlide {
+    abc::SdlSound sound{ABC_APP_FOLDER};
     abc::BehaviourRegistry registry;
-    abc::register_course(registry);
-    abc::Stage stage({ABC_APP_FOLDER, &sound, &registry, nullptr});
-    if (!sound.available() || !stage.open_main("main")) {
-        state.SkipWithError("no audio device or no course");
-        return;
-    }
-    auto ticks = [&](int n) {
-        for (int i = 0; i < n; ++i) {
-            stage.loader().wait_idle();
-            stage.tick();
-        }
-    };
-    click_named(stage, "skip");
-    ticks(8);
-    click_named(stage, "uBtn_10");
-    ticks(2);
-    click_named(stage, "lessBtn_10_2");
-    ticks(30);
-    click_named(stage, "nxt_btn");
-    ticks(120);  // the slide's cards play their intros and arm
-    // The first armed card object on the slide: an instance with a click handler that is
-    // neither a navigator control nor a slide replay button.
+    std::unique_ptr<abc::Stage> stage;
     abc::Instance* object = nullptr;
-    for (abc::Instance* i : stage.instances()) {
-        const std::string& n = i->name();
-        if (i->handler_count(abc::PointerEvent::Click) == 0 || n == "nxt_btn" || n == "pre_btn" ||
-            n == "reloadBtn" || n.rfind("button_", 0) == 0 || !i->shown())
-            continue;
-        if (stage.hit_control(centre_of(*i)) == i) {
-            object = i;
-            break;
-        }
-    }
-    if (!object) {
-        state.SkipWithError("no armed card object on the slide");
-        return;
-    }
-    const abc::Point at = centre_of(*object);
-    click(stage, at);  // its sound is decoded and kept from here on
-    sound.stop_all();
+    abc::Point at;
+    std::string error;
 
-    std::vector<double> latencies;
-    for (auto _ : state) {
-        watch_sound_channels();
-        first_mix.store(0);
-        stage.pointer_move(at);
-        stage.pointer_press(at);
-        const Clock::time_point clicked = Clock::now();
-        stage.pointer_release(at);
-        for (int waited = 0; first_mix.load() == 0 && waited < 1000; ++waited) SDL_Delay(1);
-        if (first_mix.load() == 0) {
-            state.SkipWithError("the click was not heard");
+    CardSlide() {
+        abc::register_course(registry);
+        stage = std::make_unique<abc::Stage>(abc::StageServices{ABC_APP_FOLDER, &sound, &registry, nullptr});
+        if (!sound.available() || !stage->open_main("main")) {
+            error = "no audio device or no course";
             return;
         }
-        double seconds =
-            std::chrono::duration<double>(Clock::time_point(Clock::duration(first_mix.load())) - clicked).count();
-        state.SetIterationTime(seconds);
-        latencies.push_back(seconds * 1000);
+        click_named(*stage, "skip");
+        ticks(8);
+        click_named(*stage, "uBtn_10");
+        ticks(2);
+        click_named(*stage, "lessBtn_10_2");
+        ticks(30);
+        click_named(*stage, "nxt_btn");
+        ticks(120);  // the slide's cards play their intros and arm
+        // The first armed card object on the slide: an instance with a click handler that is
+        // neither a navigator control nor a slide replay button.
+        for (abc::Instance* i : stage->instances()) {
+            const std::string& n = i->name();
+            if (i->handler_count(abc::PointerEvent::Click) == 0 || n == "nxt_btn" || n == "pre_btn" ||
+                n == "reloadBtn" || n.rfind("button_", 0) == 0 || !i->shown())
+                continue;
+            if (stage->hit_control(centre_of(*i)) == i) {
+                object = i;
+                break;
+            }
+        }
+        if (!object) {
+            error = "no armed card object on the slide";
+            return;
+        }
+        at = centre_of(*object);
+        click(*stage, at);
         sound.stop_all();
-        SDL_Delay(static_cast<Uint32>(latencies.size() * 7 % 13));  // clicks land at any phase of the buffer
     }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) {
+            stage->loader().wait_idle();
+            stage->tick();
+        }
+    }
+    // Clicks the card and gives the seconds from the release to its first mixed samples; a
+    // negative value when nothing was mixed within a second.
+    double click_to_first_samples() {
+        watch_sound_channels();
+        first_mix.store(0);
+        stage->pointer_move(at);
+        stage->pointer_press(at);
+        const Clock::time_point clicked = Clock::now();
+        stage->pointer_release(at);
+        for (int waited = 0; first_mix.load() == 0 && waited < 1000; ++waited) SDL_Delay(1);
+        if (first_mix.load() == 0) return -1;
+        return std::chrono::duration<double>(Clock::time_point(Clock::duration(first_mix.load())) - clicked).count();
+    }
+};
+
+void report(benchmark::State& state, std::vector<double> latencies, const std::string& label) {
     std::sort(latencies.begin(), latencies.end());
     state.counters["p50_ms"] = latencies[latencies.size() / 2];
     state.counters["p95_ms"] = latencies[latencies.size() * 95 / 100];
     state.counters["max_ms"] = latencies.back();
-    state.SetLabel(object->name());
+    state.SetLabel(label);
+}
+
+// Clicks one after another, at any phase of the device's buffer.
+void BM_CardClickToFirstMixedSamples(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    CardSlide slide;
+    if (!slide.error.empty()) return state.SkipWithError(slide.error.c_str());
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        const double seconds = slide.click_to_first_samples();
+        if (seconds < 0) return state.SkipWithError("the click was not heard");
+        state.SetIterationTime(seconds);
+        latencies.push_back(seconds * 1000);
+        slide.sound.stop_all();
+        SDL_Delay(static_cast<Uint32>(latencies.size() * 7 % 13));  // clicks land at any phase of the buffer
+    }
+    report(state, latencies, slide.object->name());
 }
 BENCHMARK(BM_CardClickToFirstMixedSamples)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// The first click after 10 s in which nothing sounded.
+void BM_FirstCardClickAfterRest(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    CardSlide slide;
+    if (!slide.error.empty()) return state.SkipWithError(slide.error.c_str());
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        slide.sound.stop_all();
+        SDL_Delay(10000);
+        const double seconds = slide.click_to_first_samples();
+        if (seconds < 0) return state.SkipWithError("the click was not heard");
+        state.SetIterationTime(seconds);
+        latencies.push_back(seconds * 1000);
+    }
+    report(state, latencies, slide.object->name());
+}
+BENCHMARK(BM_FirstCardClickAfterRest)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

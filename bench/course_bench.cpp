@@ -1,5 +1,6 @@
 // The course's own figures: reading a large movie file, the time from a click on a lesson
-// button to the lesson's first drawn frame, and memory after visiting every lesson page.
+// button to the lesson's first drawn frame (in a fresh process, and warm), and memory after
+// visiting every lesson page.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -7,6 +8,10 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/course.h"
 #include "platform/driver.h"
@@ -76,6 +81,38 @@ struct Course {
         return seconds;
     }
 };
+
+// The same for the first lesson a process opens: each time in a process of its own, forked from
+// this one before it has drawn anything (this benchmark is registered before those that draw).
+// The child opens the course and waits two seconds, as no child reaches a lesson button sooner
+// through the intro, the menu and the unit page; then it times unit 3's first lesson.
+void BM_LessonButtonToFirstFrameFreshProcess(benchmark::State& state) {
+    std::vector<double> times;
+    for (auto _ : state) {
+        int pipe_ends[2];
+        if (pipe(pipe_ends) != 0) return state.SkipWithError("no pipe");
+        const pid_t child = fork();
+        if (child == 0) {
+            close(pipe_ends[0]);
+            Course course;
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            const double seconds = course.visit(3, 1, nullptr);
+            const bool written = write(pipe_ends[1], &seconds, sizeof seconds) == sizeof seconds;
+            _exit(written ? 0 : 1);
+        }
+        close(pipe_ends[1]);
+        double seconds = -1;
+        const bool read_one = child > 0 && read(pipe_ends[0], &seconds, sizeof seconds) == sizeof seconds;
+        close(pipe_ends[0]);
+        if (child > 0) waitpid(child, nullptr, 0);
+        if (!read_one) return state.SkipWithError("the child process gave no time");
+        state.SetIterationTime(seconds);
+        times.push_back(seconds);
+    }
+    std::sort(times.begin(), times.end());
+    if (!times.empty()) state.counters["median_ms"] = times[times.size() / 2] * 1000;
+}
+BENCHMARK(BM_LessonButtonToFirstFrameFreshProcess)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_LessonButtonToFirstFrame(benchmark::State& state) {
     Course course;

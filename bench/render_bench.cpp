@@ -1,5 +1,6 @@
-// The cost of one frame of a busy 1280x720 stage: a tick and a full render. And the idle case:
-// when every timeline stands still a tick leaves the stage clean and nothing is rendered.
+// The cost of one frame of a busy 1280x720 stage: a tick and a full render, with 200 instances
+// and with many more (the cost should grow with them in proportion). And the idle case: when
+// every timeline stands still a tick leaves the stage clean and nothing is rendered.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -16,11 +17,16 @@
 namespace abc {
 namespace {
 
-constexpr int playing_clips = 20;
-constexpr int text_items = 20;
-constexpr int emoji_items = 10;
-// With the root and each playing clip's tweened child this makes 200 instances.
-constexpr int still_shapes = 200 - 1 - 2 * playing_clips - text_items - emoji_items;
+// How many of each kind a stage of `instances` instances holds: a tenth are playing clips (each
+// with a tweened child), a tenth words, a twentieth pictures, the rest still shapes and the root.
+struct StageMix {
+    int playing_clips, text_items, emoji_items, still_shapes;
+    explicit StageMix(int instances)
+        : playing_clips(instances / 10),
+          text_items(instances / 10),
+          emoji_items(instances / 20),
+          still_shapes(instances - 1 - 2 * playing_clips - text_items - emoji_items) {}
+};
 
 Art shape(ArtKind kind, Box box, Color fill, Color stroke = {}, double line_width = 0) {
     Art art;
@@ -54,7 +60,8 @@ Placement place(const std::string& symbol, double x, double y, int depth, int la
 
 // A lesson screen's worth of art: a sky and a meadow, still shapes, words and pictures, and
 // clips whose children move, turn and grow on tweens.
-Movie busy_movie() {
+Movie busy_movie(int instances) {
+    const StageMix mix(instances);
     Movie movie;
     movie.name = "main";
     movie.width = 1280;
@@ -71,7 +78,7 @@ Movie busy_movie() {
     add(clip("meadow", {shape(ArtKind::Rect, {0, 0, 1280, 460}, {200, 230, 250, 255}),
                         shape(ArtKind::Ellipse, {-200, 380, 1680, 700}, {120, 200, 100, 255}, {60, 140, 60, 255}, 6)}),
         0, 0);
-    for (int i = 0; i < still_shapes - 1; ++i) {
+    for (int i = 0; i < mix.still_shapes - 1; ++i) {
         Color colour{std::uint8_t(at(40, 250)), std::uint8_t(at(40, 250)), std::uint8_t(at(40, 250)), 255};
         Art art;
         switch (i % 4) {
@@ -90,7 +97,10 @@ Movie busy_movie() {
         add(clip("shape_" + std::to_string(i), {art}), at(0, 1200), at(0, 660));
     }
     const char* words[] = {"Aa apple", "Bb ball", "Cc cat", "Dd dog", "Ee egg"};
-    for (int i = 0; i < text_items; ++i) {
+    // The first rows of words and pictures stand in a grid; beyond it they are strewn over the
+    // stage.
+    auto grid_or_anywhere = [&](bool in_grid, Point grid) { return in_grid ? grid : Point{at(0, 1100), at(0, 650)}; };
+    for (int i = 0; i < mix.text_items; ++i) {
         Art art;
         art.kind = ArtKind::Text;
         art.box = {0, 0, 220, 70};
@@ -98,18 +108,20 @@ Movie busy_movie() {
         art.size = 36;
         art.bold = i % 3 == 0;
         art.fill = {30, 30, 50, 255};
-        add(clip("word_" + std::to_string(i), {art}), 40 + (i % 5) * 240, 60 + (i / 5) * 90);
+        Point p = grid_or_anywhere(i < 20, {40.0 + (i % 5) * 240, 60.0 + (i / 5) * 90});
+        add(clip("word_" + std::to_string(i), {art}), p.x, p.y);
     }
     const char* emoji[] = {"\xF0\x9F\x8D\x8E", "\xE2\x9A\xBD", "\xF0\x9F\x90\xB1", "\xF0\x9F\x90\xB6", "\xF0\x9F\xA5\x9A"};
-    for (int i = 0; i < emoji_items; ++i) {
+    for (int i = 0; i < mix.emoji_items; ++i) {
         Art art;
         art.kind = ArtKind::Glyph;
         art.box = {0, 0, 90, 90};
         art.text = emoji[i % 5];
         art.size = 64;
-        add(clip("picture_" + std::to_string(i), {art}), 60 + i * 120, 420);
+        Point p = grid_or_anywhere(i < 10, {60.0 + i * 120, 420});
+        add(clip("picture_" + std::to_string(i), {art}), p.x, p.y);
     }
-    for (int i = 0; i < playing_clips; ++i) {
+    for (int i = 0; i < mix.playing_clips; ++i) {
         std::string id = "bee_" + std::to_string(i);
         Art body = shape(ArtKind::Ellipse, {-20, -14, 40, 28}, {250, 200, 40, 255}, {60, 40, 20, 255}, 3);
         movie.symbols[id] = clip(id, {body});
@@ -129,13 +141,13 @@ Movie busy_movie() {
 
 class BusyStage {
 public:
-    BusyStage()
+    explicit BusyStage(int instances = 200)
         : folder_(std::filesystem::temp_directory_path() / ("abc-render-bench-" + std::to_string(std::random_device()()))),
           sound_(folder_.string()),
           stage_({folder_.string(), &sound_, &registry_, nullptr}),
           target_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 720)) {
         std::filesystem::create_directories(folder_);
-        std::ofstream(folder_ / movie_file_name("main")) << serialize_movie(busy_movie());
+        std::ofstream(folder_ / movie_file_name("main")) << serialize_movie(busy_movie(instances));
         std::string error;
         opened_ = stage_.open_main("main", &error);
         error_ = error;
@@ -177,14 +189,15 @@ void run_frames(benchmark::State& state, BusyStage& busy) {
     state.counters["instances"] = double(busy.stage().instances().size());
 }
 
-// Twenty clips play their tweens: every tick changes the stage and renders all of it.
+// A tenth of the clips play their tweens: every tick changes the stage and renders all of it.
+// The argument is the number of instances on the stage.
 void BM_BusyStageTickAndRender(benchmark::State& state) {
-    BusyStage busy;
+    BusyStage busy(static_cast<int>(state.range(0)));
     if (!busy.opened()) return state.SkipWithError(busy.error().c_str());
     for (int i = 0; i < 3; ++i) busy.frame();  // the raster cache fills on the second sight
     run_frames(state, busy);
 }
-BENCHMARK(BM_BusyStageTickAndRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyStageTickAndRender)->Arg(200)->Arg(1250)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // Every timeline stopped: a tick changes nothing and the frame draws nothing.
 void BM_StoppedStageTick(benchmark::State& state) {

@@ -10,7 +10,7 @@ packages=(
   fonts-sil-andika fonts-noto-color-emoji
 )
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils libxtst-dev)
 else
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
 fi

@@ -17,18 +17,28 @@
 //       Takes the pixels of that box of the window, then waits (LIMIT_MS at most) until they
 //       differ and prints changed_ms=<ms>, counting from the first look; exits 1 if they never
 //       did.
+//   abc-x11-probe click WINDOW_ID X Y
+//       Clicks at (X, Y) in the window with the pointer (XTest, as a real pointer would), then
+//       watches the window until its picture has not changed for a second (5 s at most) and
+//       prints
+//           changed_ms=<ms> drawn_ms=<ms>
+//       counting from the release: when the picture first differed from the one before the
+//       click, and when it first came within 2 % of the pixels of its settled picture.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -166,15 +176,101 @@ int watch_for_change(Display* display, Window window, char** box) {
     return 1;
 }
 
+// The window's picture, every 8th pixel of every 8th row: enough to tell one screen from another.
+using Picture = std::vector<std::uint32_t>;
+constexpr int sample_step = 8;
+
+bool grab(Display* display, Window window, Picture* picture) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
+    const std::string pixels = pixels_of(display, window, 0, 0, attributes.width, attributes.height);
+    if (pixels.empty()) return false;
+    picture->clear();
+    for (int y = sample_step / 2; y < attributes.height; y += sample_step) {
+        for (int x = sample_step / 2; x < attributes.width; x += sample_step) {
+            const std::size_t at = (static_cast<std::size_t>(y) * attributes.width + x) * 3;
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, pixels.data() + at, 3);
+            picture->push_back(pixel);
+        }
+    }
+    return true;
+}
+
+// The share of sampled pixels in which two pictures differ visibly (by more than 24 in a channel).
+double difference(const Picture& a, const Picture& b) {
+    if (a.size() != b.size() || a.empty()) return 1;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (int shift : {0, 8, 16}) {
+            const int p = static_cast<int>((a[i] >> shift) & 0xff), q = static_cast<int>((b[i] >> shift) & 0xff);
+            if (std::abs(p - q) > 24) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    return static_cast<double>(differing) / static_cast<double>(a.size());
+}
+
+int click(Display* display, Window window, int x, int y) {
+    int screen_x = 0, screen_y = 0;
+    Window child;
+    if (!XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &screen_x, &screen_y, &child))
+        return 1;
+    Picture before;
+    if (!grab(display, window, &before)) return 1;
+    XTestFakeMotionEvent(display, -1, screen_x, screen_y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XSync(display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    const Clock::time_point released = Clock::now();
+
+    // Every distinct picture seen, with when it was first seen.
+    struct Seen {
+        double ms;
+        Picture picture;
+    };
+    std::vector<Seen> seen;
+    Picture now;
+    Clock::time_point last_change = released;
+    while (Clock::now() - released < std::chrono::seconds(5) &&
+           Clock::now() - last_change < std::chrono::seconds(1)) {
+        const double ms = ms_since(released);
+        if (!grab(display, window, &now)) return 1;
+        const Picture& previous = seen.empty() ? before : seen.back().picture;
+        if (now != previous) {
+            seen.push_back({ms, now});
+            last_change = Clock::now();
+        }
+    }
+    if (seen.empty()) {
+        std::printf("changed_ms=none drawn_ms=none\n");
+        return 0;
+    }
+    double drawn_ms = seen.back().ms;
+    for (const Seen& s : seen) {
+        if (difference(s.picture, seen.back().picture) <= 0.02) {
+            drawn_ms = s.ms;
+            break;
+        }
+    }
+    std::printf("changed_ms=%.1f drawn_ms=%.1f\n", seen.front().ms, drawn_ms);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     const bool changes = command == "changes" && argc == 8;
-    if (!changes && (argc != 3 || (command != "close" && command != "launch"))) {
+    const bool clicking = command == "click" && argc == 5;
+    if (!changes && !clicking && (argc != 3 || (command != "close" && command != "launch"))) {
         std::fprintf(stderr,
                      "usage: abc-x11-probe close WINDOW_ID | launch PROGRAM | changes WINDOW_ID X Y WIDTH HEIGHT "
-                     "LIMIT_MS\n");
+                     "LIMIT_MS | click WINDOW_ID X Y\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -185,6 +281,7 @@ int main(int argc, char** argv) {
     const Window window = std::strtoul(argv[2], nullptr, 0);
     const int status = command == "close" ? close_window(display, window)
                        : changes          ? watch_for_change(display, window, argv + 3)
+                       : clicking         ? click(display, window, std::atoi(argv[3]), std::atoi(argv[4]))
                                           : launch(display, argv + 2);
     XCloseDisplay(display);
     return status;
