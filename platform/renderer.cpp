@@ -7,7 +7,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <list>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -25,9 +24,9 @@ constexpr Color paper{0xff, 0xff, 0xff, 0xff};
 constexpr Color player_dark{0x1e, 0x24, 0x2e, 0xff};
 constexpr Color player_light{0xf2, 0xf4, 0xf7, 0xe6};
 
-// Bounds of the raster cache. A 1280x720 stage full of art needs far fewer entries; the byte
-// cap keeps a run of large scaled-up art from holding on to memory.
-constexpr std::size_t max_rasters = 1024;
+// The raster cache keeps the rasters of what the last frame showed. Past this many bytes, art
+// is drawn without a raster: a screen of large scaled-up art keeps its memory bounded, and what
+// has a raster keeps it rather than being pushed out and made again every frame.
 constexpr std::size_t max_raster_bytes = 96u << 20;
 constexpr double max_raster_pixels = 2048.0 * 2048.0;
 // Antialiasing reaches one pixel past a shape's edge; one more absorbs rounding of the bounds.
@@ -238,6 +237,8 @@ private:
     PangoContextPtr pango_;
 };
 
+std::size_t raster_bytes(double width, double height) { return std::size_t(width) * std::size_t(height) * 4; }
+
 // One art item at one scale: the key is the item's address and the scale, both rounded.
 struct RasterKey {
     const Art* art = nullptr;
@@ -256,7 +257,6 @@ struct RasterKeyHash {
 };
 
 struct Raster {
-    RasterKey key;
     // What the item looked like when rasterized: an address freed with its movie and reused by
     // another item must not bring back the old picture.
     Art look;
@@ -266,7 +266,8 @@ struct Raster {
     int top = 0;
     int width = 0;
     int height = 0;
-    std::size_t bytes() const { return std::size_t(width) * std::size_t(height) * 4; }
+    std::uint64_t drawn_on_frame = 0;
+    std::size_t bytes() const { return raster_bytes(width, height); }
 };
 
 Matrix matrix_of(const cairo_matrix_t& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
@@ -358,47 +359,48 @@ TextMeasure measure_text(const Art& art) {
 struct Renderer::Cache {
     ArtPainter painter;
     double device_scale = 0;
-    std::list<Raster> rasters;  // most recently used first
-    std::unordered_map<RasterKey, std::list<Raster>::iterator, RasterKeyHash> index;
+    std::unordered_map<RasterKey, Raster, RasterKeyHash> rasters;
     std::size_t bytes = 0;
+    std::uint64_t frame = 0;  // frames rendered so far
     // Keys drawn without a raster on the last frame and on this one. An item is rasterized
     // when it comes back at the same scale: one whose scale changes every frame (a tween)
-    // would otherwise be rasterized every frame and push still art out of the cache.
+    // would otherwise be rasterized every frame for nothing.
     std::unordered_set<RasterKey, RasterKeyHash> seen_last_frame, seen_this_frame;
 
     void clear() {
-        index.clear();
         rasters.clear();
         bytes = 0;
         seen_last_frame.clear();
         seen_this_frame.clear();
     }
 
+    // Rasters of art that this frame did not show are let go: the cache holds what is on the
+    // screen, not everything ever drawn.
     void end_frame() {
+        std::erase_if(rasters, [this](const auto& entry) {
+            if (entry.second.drawn_on_frame == frame) return false;
+            bytes -= entry.second.bytes();
+            return true;
+        });
+        ++frame;
         seen_last_frame = std::move(seen_this_frame);
         seen_this_frame.clear();
     }
 
     const Raster* find(const RasterKey& key, const Art& art) {
-        auto found = index.find(key);
-        if (found == index.end()) return nullptr;
-        auto entry = found->second;
-        if (!same_look(entry->look, art)) {
-            forget(entry);
+        auto found = rasters.find(key);
+        if (found == rasters.end()) return nullptr;
+        if (!same_look(found->second.look, art)) {
+            bytes -= found->second.bytes();
+            rasters.erase(found);
             return nullptr;
         }
-        rasters.splice(rasters.begin(), rasters, entry);
-        return &*entry;
+        found->second.drawn_on_frame = frame;
+        return &found->second;
     }
 
-    void forget(std::list<Raster>::iterator entry) {
-        bytes -= entry->bytes();
-        index.erase(entry->key);
-        rasters.erase(entry);
-    }
-
-    // Rasterizes an item at the scale of cr's matrix; nothing when it shows nothing or would
-    // be too large to keep.
+    // Rasterizes an item at the scale of cr's matrix; nothing when it shows nothing, would be
+    // too large, or would take the cache past its bytes.
     const Raster* rasterize(cairo_t* cr, const Art& art, const RasterKey& key, const cairo_matrix_t& m) {
         std::optional<LaidOutText> text;
         Box region = art.bounds();
@@ -419,7 +421,8 @@ struct Renderer::Cache {
         int top = int(std::floor(std::min(y0, y1))) - raster_margin;
         double width = std::ceil(std::max(x0, x1)) + raster_margin - left;
         double height = std::ceil(std::max(y0, y1)) + raster_margin - top;
-        if (width * height > max_raster_pixels) return nullptr;
+        if (width * height > max_raster_pixels || bytes + raster_bytes(width, height) > max_raster_bytes)
+            return nullptr;
 
         SurfacePtr image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height)));
         if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
@@ -431,12 +434,10 @@ struct Renderer::Cache {
         }
         cairo_surface_flush(image.get());
 
-        rasters.push_front(Raster{key, art, std::move(image), left, top, int(width), int(height)});
-        index[key] = rasters.begin();
-        bytes += rasters.front().bytes();
-        while (rasters.size() > 1 && (rasters.size() > max_rasters || bytes > max_raster_bytes))
-            forget(std::prev(rasters.end()));
-        return &rasters.front();
+        Raster& made = rasters[key];
+        made = Raster{art, std::move(image), left, top, int(width), int(height), frame};
+        bytes += made.bytes();
+        return &made;
     }
 
     void draw_art(cairo_t* cr, const Art& art) {

@@ -663,6 +663,25 @@ TEST_F(RendererTest, UnchangedStageReusesItsRasters) {
     EXPECT_LE(direct.difference(copied), 2);
 }
 
+// The cache holds what the last frame showed: art that leaves the screen lets its raster go,
+// and shows as before when it comes back.
+TEST_F(RendererTest, ArtThatLeavesTheScreenLetsItsRasterGo) {
+    open(CachedScene().scene);
+    Image before = render();
+    render();
+    ASSERT_EQ(renderer.cached_images(), 3u);
+    Instance* disc = stage().root()->child("disc");
+    ASSERT_NE(disc, nullptr);
+    disc->set_visible(false);
+    render();
+    EXPECT_EQ(renderer.cached_images(), 2u);
+    disc->set_visible(true);
+    render();
+    Image back = render();
+    EXPECT_EQ(renderer.cached_images(), 3u);
+    EXPECT_LE(before.difference(back), 2);
+}
+
 TEST_F(RendererTest, NewRenderScaleStartsAFreshCache) {
     open(CachedScene().scene);
     render();
