@@ -52,7 +52,7 @@ int run_course() {
     // then the video, the soundtracks, the sound that opened the mixer, and the window.
     std::unique_ptr<abc::StageWindow> window;
     abc::SdlSound sound(folder);
-    abc::SdlSoundtracks soundtracks;
+    abc::SdlSoundtracks soundtracks(sound);
     abc::VideoPlayerBackend video(folder.string(), {.soundtracks = &soundtracks});
     abc::Stage stage(
         {.application_folder = folder.string(), .sound = &sound, .registry = &registry, .video = &video});
@@ -64,6 +64,8 @@ int run_course() {
         std::fprintf(stderr, "abc-meadow: cannot open the window: %s\n", error.c_str());
         return 1;
     }
+    // A course at rest lets the audio device go; the next sound opens it again.
+    window->on_rest([&sound] { sound.rest(); });
     window->run();
     return 0;
 }

@@ -23,16 +23,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 std::atomic<Clock::rep> first_mix{0};
 
-void SDLCALL note_first_mix(int, void*, int, void*) {
-    Clock::rep expected = 0;
-    first_mix.compare_exchange_strong(expected, Clock::now().time_since_epoch().count());
-}
-
-void watch_sound_channels() {
+// After each mix: the first one in which a sound resource's channel plays has mixed the
+// sound's first samples. A post-mix hook stays through the device closing and opening again.
+void SDLCALL note_first_mix(void*, Uint8*, int) {
+    if (first_mix.load() != 0) return;
     const int channels = Mix_AllocateChannels(-1);
     for (int c = abc::SdlSound::reserved_channels; c < channels; ++c) {
-        Mix_UnregisterAllEffects(c);
-        Mix_RegisterEffect(c, note_first_mix, nullptr, nullptr);
+        if (Mix_Playing(c)) {
+            first_mix.store(Clock::now().time_since_epoch().count());
+            return;
+        }
     }
 }
 
@@ -108,7 +108,7 @@ struct CardSlide {
     // Clicks the card and gives the seconds from the release to its first mixed samples; a
     // negative value when nothing was mixed within a second.
     double click_to_first_samples() {
-        watch_sound_channels();
+        Mix_SetPostMix(note_first_mix, nullptr);
         first_mix.store(0);
         stage->pointer_move(at);
         stage->pointer_press(at);
@@ -146,7 +146,8 @@ void BM_CardClickToFirstMixedSamples(benchmark::State& state) {
 }
 BENCHMARK(BM_CardClickToFirstMixedSamples)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
-// The first click after 10 s in which nothing sounded.
+// The first click after 10 s in which nothing sounded and the device rested, as the window lets
+// it when the course is at rest.
 void BM_FirstCardClickAfterRest(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     CardSlide slide;
@@ -154,6 +155,8 @@ void BM_FirstCardClickAfterRest(benchmark::State& state) {
     std::vector<double> latencies;
     for (auto _ : state) {
         slide.sound.stop_all();
+        slide.sound.rest();
+        if (!slide.sound.resting()) return state.SkipWithError("the device did not rest");
         SDL_Delay(10000);
         const double seconds = slide.click_to_first_samples();
         if (seconds < 0) return state.SkipWithError("the click was not heard");

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <system_error>
@@ -29,10 +30,26 @@ SdlSound* hook_owner = nullptr;               // guarded by hook_mutex
 std::vector<SoundHandle>* hook_table = nullptr;  // guarded by hook_mutex
 
 void SDLCALL channel_finished(int channel) {
-    std::lock_guard lock(hook_mutex);
-    if (hook_table && channel >= 0 && static_cast<std::size_t>(channel) < hook_table->size()) {
-        (*hook_table)[static_cast<std::size_t>(channel)] = no_sound;
+    {
+        std::lock_guard lock(hook_mutex);
+        if (hook_table && channel >= 0 && static_cast<std::size_t>(channel) < hook_table->size()) {
+            (*hook_table)[static_cast<std::size_t>(channel)] = no_sound;
+        }
     }
+    // Wakes a loop that sleeps, so that it can rest the device once nothing plays. Without an
+    // event queue (no window yet) the push fails and nothing happens.
+    SDL_Event event{};
+    event.type = SdlSound::sound_ended_event();
+    if (event.type != static_cast<Uint32>(-1)) SDL_PushEvent(&event);
+}
+
+// Sets up the channels of a device just opened, at least `wanted` of them with the soundtracks'
+// kept apart (the mixer opens every device with its few default channels); gives how many.
+int set_up_channels(int wanted) {
+    int count = Mix_AllocateChannels(-1);
+    if (count < wanted) count = Mix_AllocateChannels(wanted);
+    Mix_ReserveChannels(SdlSound::reserved_channels);
+    return count;
 }
 
 }  // namespace
@@ -59,6 +76,7 @@ SdlSound::SdlSound(std::filesystem::path application_folder)
             if (Mix_OpenAudio(device_frequency, MIX_DEFAULT_FORMAT, device_channels,
                               device_buffer_samples) == 0) {
                 own_device_ = true;
+                Mix_QuerySpec(&frequency_, &format_, &channels_);
             } else {
                 std::fprintf(stderr, "sound: cannot open the audio device (%s); sounds stay silent\n",
                              Mix_GetError());
@@ -77,17 +95,56 @@ SdlSound::SdlSound(std::filesystem::path application_folder)
         return;
     }
 
-    int count = Mix_AllocateChannels(-1);
-    if (count < reserved_channels + initial_sound_channels) {
-        count = Mix_AllocateChannels(reserved_channels + initial_sound_channels);
-    }
-    Mix_ReserveChannels(reserved_channels);
+    const int count = set_up_channels(reserved_channels + initial_sound_channels);
     {
         std::lock_guard lock(hook_mutex);
         channel_playback_.assign(static_cast<std::size_t>(count), no_sound);
         hook_table = &channel_playback_;
     }
+    sound_ended_event();  // registered before the hook can use it
     Mix_ChannelFinished(channel_finished);
+}
+
+Uint32 SdlSound::sound_ended_event() {
+    static const Uint32 type = SDL_RegisterEvents(1);
+    return type;
+}
+
+void SdlSound::rest() {
+    if (!active_ || !own_device_ || resting_ || Mix_Playing(-1) > 0) return;
+    // Closing halts nothing, as nothing plays; the record is cleared all the same, so that no
+    // query asks the mixer about a channel while it has none.
+    Mix_CloseAudio();
+    resting_ = true;
+    std::lock_guard lock(hook_mutex);
+    std::fill(channel_playback_.begin(), channel_playback_.end(), no_sound);
+}
+
+bool SdlSound::wake() {
+    if (!active_) return false;
+    if (!resting_) return true;
+    if (Mix_OpenAudio(device_frequency, MIX_DEFAULT_FORMAT, device_channels, device_buffer_samples) != 0) {
+        std::fprintf(stderr, "sound: cannot open the audio device again (%s)\n", Mix_GetError());
+        return false;
+    }
+    resting_ = false;
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    if (frequency != frequency_ || format != format_ || channels != channels_) {
+        // Another device with another format: the kept sounds were decoded for the old one.
+        for (auto& [path, decoded] : chunks_) Mix_FreeChunk(decoded);
+        chunks_.clear();
+        frequency_ = frequency, format_ = format, channels_ = channels;
+    }
+    const int count = set_up_channels(static_cast<int>(channel_playback_.size()));
+    {
+        std::lock_guard lock(hook_mutex);
+        channel_playback_.resize(static_cast<std::size_t>(count), no_sound);
+    }
+    Mix_ChannelFinished(channel_finished);
+    return true;
 }
 
 SdlSound::~SdlSound() {
@@ -100,7 +157,7 @@ SdlSound::~SdlSound() {
         hook_table = nullptr;
         hook_owner = nullptr;
     }
-    if (own_device_) Mix_HaltChannel(-1);
+    if (own_device_ && !resting_) Mix_HaltChannel(-1);
     for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
     chunks_.clear();
     if (own_device_) {
@@ -170,7 +227,7 @@ int SdlSound::free_channel() {
 }
 
 SoundHandle SdlSound::play(const std::string& relative_path) {
-    if (!active_) return no_sound;
+    if (!wake()) return no_sound;
     Mix_Chunk* decoded = chunk(relative_path);
     if (!decoded) return no_sound;
     const int channel = free_channel();

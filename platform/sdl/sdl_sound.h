@@ -10,6 +10,13 @@
 // The mixer tells of a finished channel on its audio thread; that only clears the channel's
 // record, under a lock that is never held while a mixer function is called.
 //
+// Rest: a device that mixes silence still wakes the audio thread every buffer. So while no
+// channel plays (sound resources and video soundtracks alike), rest() closes the device this
+// output opened, and the next play (or soundtrack start, through wake()) opens it again before
+// it starts, so that the sound is heard from its first sample. When a channel finishes, an
+// event of sound_ended_event() is pushed to SDL's queue, so that a loop that sleeps wakes and
+// can rest.
+//
 // While it lives, an SdlSound owns the mixer's channel-finished hook (Mix_ChannelFinished).
 // One SdlSound lives at a time; a second one made while the first lives stays silent.
 #pragma once
@@ -47,6 +54,16 @@ public:
     void stop(SoundHandle handle) override;
     void stop_all() override;
 
+    // Closes the device this output opened while no channel plays; nothing otherwise. From the
+    // stage's thread, when it has nothing else to do: closing waits for the audio thread to end.
+    void rest();
+    // Opens the device again if it rests, as it was; false when no sound can be heard.
+    bool wake();
+    // Whether the device rests (closed by rest(), not yet woken).
+    bool resting() const { return resting_; }
+    // The SDL event type pushed whenever a channel finishes.
+    static Uint32 sound_ended_event();
+
     // Whether sound can be heard at all (a device is open and this output owns the mixer hook).
     bool available() const { return active_; }
     // Whether that playback still sounds.
@@ -69,6 +86,11 @@ private:
     bool sdl_audio_ = false;     // this output initialised SDL's audio subsystem
     bool own_device_ = false;    // this output opened the mixer's device
     bool active_ = false;        // plays are heard
+    bool resting_ = false;       // the device this output opened is closed until the next play
+    // The device's format when it was first opened: sounds are decoded into it.
+    int frequency_ = 0;
+    Uint16 format_ = 0;
+    int channels_ = 0;
     std::uint64_t next_serial_ = 1;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     struct FileStamp {

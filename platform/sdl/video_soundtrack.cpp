@@ -35,17 +35,29 @@ int bytes_per_sample(Uint16 format) { return SDL_AUDIO_BITSIZE(format) / 8; }
 
 }  // namespace
 
-SdlSoundtracks::SdlSoundtracks() {
-    if (Mix_QuerySpec(&device_rate_, &device_format_, &device_channels_) == 0) return;
+SdlSoundtracks::SdlSoundtracks(SdlSound& device) : device_(device) {
+    if (!device_.wake()) return;
     if (Mix_AllocateChannels(-1) < channels) {
         std::fprintf(stderr, "video: the mixer has no channels kept for soundtracks; videos are silent\n");
         return;
     }
+    if (!make_silence()) return;
+    for (Channel& channel : channels_) channel.block.resize(block_frames * VideoDecoder::audio_channels);
+}
+
+bool SdlSoundtracks::make_silence() {
+    int rate = 0, device_channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &device_channels) == 0) return false;
+    if (silent_chunk_ && rate == device_rate_ && format == device_format_ && device_channels == device_channels_)
+        return true;
+    if (silent_chunk_) Mix_FreeChunk(silent_chunk_);
+    device_rate_ = rate, device_format_ = format, device_channels_ = device_channels;
     silence_.assign(static_cast<std::size_t>(silent_chunk_frames) * device_channels_ *
                         bytes_per_sample(device_format_),
                     0);
     silent_chunk_ = Mix_QuickLoad_RAW(silence_.data(), static_cast<Uint32>(silence_.size()));
-    for (Channel& channel : channels_) channel.block.resize(block_frames * VideoDecoder::audio_channels);
+    return silent_chunk_ != nullptr;
 }
 
 SdlSoundtracks::~SdlSoundtracks() {
@@ -56,7 +68,9 @@ SdlSoundtracks::~SdlSoundtracks() {
 
 bool SdlSoundtracks::start(Soundtrack& soundtrack) {
     if (channel_of(soundtrack) >= 0) return true;
-    if (!silent_chunk_) return false;
+    // A device opened again after a rest may have another format; it rested only while no
+    // soundtrack played, so the chunk can be made anew.
+    if (!silent_chunk_ || !device_.wake() || !make_silence()) return false;
     for (int index = 0; index < channels; ++index) {
         Channel& channel = channels_[static_cast<std::size_t>(index)];
         if (channel.source) continue;

@@ -7,8 +7,9 @@
 // leaves the reserved channels alone, does not silence it. With every reserved channel taken, a
 // further soundtrack is not heard.
 //
-// Made after the SdlSound that opened the mixer, and gone before it. All calls come from the
-// stage's thread; the effect runs on the mixer's.
+// Made after the SdlSound that opened the mixer, and gone before it; a start wakes its device
+// when it rests, and a playing soundtrack keeps it from resting. All calls come from the stage's
+// thread; the effect runs on the mixer's.
 #pragma once
 
 #include <SDL.h>
@@ -27,8 +28,8 @@ class SdlSoundtracks : public SoundtrackOutput {
 public:
     static constexpr int channels = SdlSound::reserved_channels;
 
-    // Silent (every start fails) when the mixer has no device open.
-    SdlSoundtracks();
+    // Silent (every start fails) when the device's sound output cannot be heard.
+    explicit SdlSoundtracks(SdlSound& device);
     // Stops every soundtrack still on a channel.
     ~SdlSoundtracks() override;
     SdlSoundtracks(const SdlSoundtracks&) = delete;
@@ -49,6 +50,10 @@ public:
     };
 
 private:
+    // Makes the looping chunk for the device's format now; false when the mixer has no device.
+    bool make_silence();
+
+    SdlSound& device_;
     std::array<Channel, channels> channels_;
     std::vector<std::uint8_t> silence_;  // the looping chunk's samples
     Mix_Chunk* silent_chunk_ = nullptr;

@@ -143,6 +143,7 @@ void StageWindow::run() {
         if (stage_.at_rest()) {
             // Nothing would change by ticking: sleep until the pointer or the window wakes us,
             // then tick one frame's time after that.
+            if (on_rest_) on_rest_();
             if (SDL_WaitEvent(&event)) running = handle_all(event);
             start = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                        std::chrono::duration<double>((1 - static_cast<double>(next_tick)) / rate));

@@ -3,6 +3,7 @@
 // stage coordinates; ticks at the stage's frame rate.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,8 @@ public:
     // Shows the window, then ticks the stage, delivers the pointer and draws until the window
     // is closed; returns at once when it is.
     void run();
+    // Runs `work` whenever the loop is about to sleep with the stage at rest (until an event).
+    void on_rest(std::function<void()> work) { on_rest_ = std::move(work); }
 
 private:
     explicit StageWindow(Stage& stage);
@@ -70,6 +73,7 @@ private:
     bool hand_shown_ = false;
     bool window_damaged_ = true;  // resized or exposed: draw even if the stage is unchanged
     bool video_started_ = false;
+    std::function<void()> on_rest_;
 };
 
 }  // namespace abc

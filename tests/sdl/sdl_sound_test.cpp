@@ -177,6 +177,62 @@ TEST_F(SdlSoundPlayTest, StopAllSilencesSoundResourcesButNotReservedChannels) {
     Mix_FreeChunk(soundtrack);
 }
 
+// A device that mixes silence still wakes every buffer: while nothing plays, rest() closes it,
+// and the next play opens it again and is mixed through to its end. Each channel that finishes
+// pushes an event, so that a loop asleep can rest the device.
+TEST_F(SdlSoundPlayTest, RestsOnlyWhileNothingPlaysAndWakesOnTheNextPlay) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    const SoundHandle first = play_sounding("sounds/short.mp3");
+    sound_->rest();
+    EXPECT_FALSE(sound_->resting()) << "a sound plays";
+    EXPECT_TRUE(sound_->playing(first));
+
+    ASSERT_TRUE(wait_until([&] { return !sound_->playing(first); }));
+    SDL_Event event;
+    EXPECT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SdlSound::sound_ended_event(), SdlSound::sound_ended_event()),
+              1);
+    sound_->rest();
+    ASSERT_TRUE(sound_->resting());
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the device should be closed";
+    // While it rests nothing plays, and stopping touches no channel.
+    EXPECT_FALSE(sound_->playing(first));
+    EXPECT_EQ(sound_->channel_of(first), -1);
+    sound_->stop(first);
+    sound_->stop_all();
+    sound_->rest();
+
+    const SoundHandle second = play_sounding("sounds/short.mp3");
+    EXPECT_FALSE(sound_->resting());
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(wait_until([&] { return !sound_->playing(second); })) << "the sound should be mixed to its end";
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+// An output that rests when it goes closes nothing twice, and one that did not open the device
+// never closes it.
+TEST_F(SdlSoundTest, RestingOutputGoesCleanlyAndAnotherOnesDeviceNeverRests) {
+    {
+        SdlSound sound(folder_);
+        ASSERT_TRUE(sound.available());
+        sound.rest();
+        ASSERT_TRUE(sound.resting());
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
+    {
+        SdlSound sound(folder_);
+        ASSERT_TRUE(sound.available());
+        sound.rest();
+        EXPECT_FALSE(sound.resting());
+        EXPECT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 TEST_F(SdlSoundPlayTest, UnplayableRequestsAreSilent) {
     write_file(folder_ / "sounds/empty.mp3", "");
     write_file(folder_ / "sounds/garbage.mp3", std::string(4096, '\x5a') + "not a sound at all");

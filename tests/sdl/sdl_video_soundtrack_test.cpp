@@ -57,7 +57,7 @@ protected:
     void SetUp() override {
         sound = std::make_unique<SdlSound>(ABC_TEST_DATA);
         ASSERT_TRUE(sound->available()) << "the dummy audio driver should open";
-        soundtracks = std::make_unique<SdlSoundtracks>();
+        soundtracks = std::make_unique<SdlSoundtracks>(*sound);
         ASSERT_TRUE(soundtracks->available());
         backend = std::make_unique<VideoPlayerBackend>(ABC_TEST_DATA, VideoPlayerOptions{soundtracks.get(), false});
     }
@@ -175,8 +175,33 @@ TEST_F(SdlSoundtrackTest, PlayersBeyondTheReservedChannelsAreSilent) {
     }
 }
 
+// The device rests only while no channel plays: a playing soundtrack keeps it mixing, and one
+// that starts after a rest wakes it and is heard.
+TEST_F(SdlSoundtrackTest, APlayingSoundtrackKeepsTheDeviceFromRestingAndWakesIt) {
+    VideoPlayer& player = add_player();
+    ASSERT_GE(channel_of(player), 0);
+    sound->rest();
+    EXPECT_FALSE(sound->resting());
+    EXPECT_TRUE(keeps_pulling(*player.soundtrack()));
+
+    players.clear();  // its soundtrack stops with it
+    sound->rest();
+    ASSERT_TRUE(sound->resting());
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the device should be closed";
+
+    VideoPlayer& again = add_player();
+    EXPECT_TRUE(again.heard());
+    EXPECT_FALSE(sound->resting());
+    EXPECT_GE(channel_of(again), 0);
+    EXPECT_TRUE(keeps_pulling(*again.soundtrack()));
+}
+
 TEST(SdlSoundtrackWithoutDevice, IsSilentAndThePicturesPlay) {
-    SdlSoundtracks soundtracks;  // no mixer device is open
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    SdlSound silent(ABC_TEST_DATA);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_FALSE(silent.available());
+    SdlSoundtracks soundtracks(silent);
     ASSERT_FALSE(soundtracks.available());
     VideoPlayerBackend backend(ABC_TEST_DATA, {&soundtracks, true});
     auto playback = backend.open(tone_video);
