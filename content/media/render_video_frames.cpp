@@ -145,6 +145,9 @@ struct Writing {
     Color colour;
     double start;
     double done;
+    // The letters stand pale from the first picture on, a guide that the pen traces over, so a
+    // player that has not started shows what its video writes.
+    bool guide = false;
 };
 constexpr double fill_seconds = 0.35;
 
@@ -283,8 +286,8 @@ Scene letter_scene(const Video& v, SceneBuilder& b) {
     char c = v.subject[0];
     int i = c - 'a';
     std::string capital(1, static_cast<char>(std::toupper(c)));
-    b.write({capital, 88, 172, 150, look::accent(i), 0.3, 1.6});
-    b.write({v.subject, 232, 172, 150, look::accent(i + 1), 2.5, 3.8});
+    b.write({capital, 88, 172, 150, look::accent(i), 0.3, 1.6, true});
+    b.write({v.subject, 232, 172, 150, look::accent(i + 1), 2.5, 3.8, true});
     b.say(1.6, std::string("big_") + c);
     b.say(3.8, std::string("small_") + c);
     return b.done();
@@ -483,6 +486,16 @@ void set_colour(cairo_t* cr, Color c, double alpha = 1) {
 // on it, then the letters filled. The fill lies over the inner half of the outline, hiding the
 // lines where a glyph's contours overlap.
 void trace(cairo_t* cr, const Writing& w, const Outline& outline, double t) {
+    if (w.guide && progress(t, w.done, fill_seconds) < 1) {
+        for (const auto& contour : outline.contours) {
+            if (contour.empty()) continue;
+            cairo_move_to(cr, contour[0].x, contour[0].y);
+            for (const Point& p : contour) cairo_line_to(cr, p.x, p.y);
+            cairo_close_path(cr);
+        }
+        set_colour(cr, look::lighter(w.colour, 0.55), 0.8);
+        cairo_fill(cr);
+    }
     if (t < w.start) return;
     double drawn = progress(t, w.start, w.done - w.start) * outline.length;
     double fill = progress(t, w.done, fill_seconds);
