@@ -204,21 +204,61 @@ struct SlidePlan {
     bool has_activities = false;      // activity clips of the course fill the activity area
     Room room = Room::free;
     bool activity_speaks = false;     // an activity clip starts a player with sound by itself
+    std::vector<std::string> activity_words;  // the lesson's words that those clips show
     bool side_taken() const { return !videos.empty() || !loader_class.empty(); }
 };
 
-// The video files of a lesson's players: its own list, or its letters' and words' videos.
-std::vector<std::string> video_files(const LessonContent& content, int count) {
-    std::vector<std::string> pool = content.videos;
-    if (pool.empty()) {
-        for (char c : content.letters) pool.push_back(std::string("video/letter_") + c + ".webm");
-        for (const std::string& w : content.words)
-            if (!emoji_for(w).empty() && w.find('_') == std::string::npos) pool.push_back("video/word_" + w + ".webm");
-    }
-    if (pool.empty()) pool.push_back("video/happy.webm");
+// The video that says a word, where the course has one: "video/word_hen.webm", and the videos
+// of the faces and greetings; none for numbers, phrases, commands and the pictures that stand
+// for a whole lesson.
+std::string word_video(std::string word) {
+    if (word.size() > 2 && word.compare(word.size() - 2, 2, "_1") == 0) word.resize(word.size() - 2);
+    for (const char* own : {"happy", "sad", "goodbye", "butterfly"})
+        if (word == own) return "video/" + word + ".webm";
+    for (const char* none : {"hello", "song", "body", "count", "colours", "review"})
+        if (word == none) return "";
+    if (word.empty() || number_of(word) >= 0 || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") != std::string::npos)
+        return "";
+    return "video/word_" + word + ".webm";
+}
+
+std::string letter_video(char letter) { return std::string("video/letter_") + letter + ".webm"; }
+
+// The videos that belong with what a slide shows: its words' videos, then its letters'.
+std::vector<std::string> videos_of(const std::vector<std::string>& words, const std::string& letters) {
     std::vector<std::string> files;
-    for (int i = 0; i < count; ++i) files.push_back(pool[static_cast<std::size_t>(i) % pool.size()]);
+    for (const std::string& w : words)
+        if (std::string file = word_video(w); !file.empty() && std::find(files.begin(), files.end(), file) == files.end())
+            files.push_back(file);
+    for (char c : letters) files.push_back(letter_video(c));
     return files;
+}
+
+std::vector<std::string> words_of_slide(const LessonContent& content, int slide, int slides);
+
+// What a slide's videos show: what the activity clips on it show, or else the slide's own
+// words and letters.
+std::vector<std::string> slide_subjects(const LessonContent& c, const SlidePlan& plan, int slide, int slides) {
+    if (!plan.activity_words.empty()) return videos_of(plan.activity_words, c.letters);
+    if (c.kind == LessonKind::free_form)
+        return videos_of(slide == 0 ? std::vector<std::string>{c.picture} : words_of_slide(c, slide, slides), "");
+    const auto half = static_cast<long>(std::max<std::size_t>(c.words.size() / 2, 1));
+    switch (slide) {
+        case 1:
+        case 2: return videos_of({}, c.letters);
+        case 3: return videos_of({c.words.begin(), c.words.begin() + half}, c.letters);
+        case 4: return videos_of({c.words.begin() + half, c.words.end()}, c.letters);
+        default: return videos_of(c.words, c.letters);
+    }
+}
+
+// The file of a lesson's i-th root video player, the next on its slide: a
+// lesson with videos of its own (songs, greetings) shows them in turn; the others show on each
+// slide the videos of what that slide shows.
+std::string video_file(const LessonContent& content, const SlidePlan& plan, int slide, int slides, std::size_t i) {
+    if (!content.videos.empty()) return content.videos[i % content.videos.size()];
+    std::vector<std::string> pool = slide_subjects(content, plan, slide, slides);
+    return pool.empty() ? "video/happy.webm" : pool[plan.videos.size() % pool.size()];
 }
 
 // The butterfly loader clips of "Unit_1_1_3", one on each even slide.
@@ -283,12 +323,15 @@ std::vector<SlidePlan> plan_slides(const SlideRow& row, const LessonContent& con
             SlidePlan& plan = plans[static_cast<std::size_t>(a.slide)];
             plan.has_activities = true;
             plan.activity_speaks = plan.activity_speaks || a.speaks;
+            for (const std::string& w : a.words)
+                if (std::find(plan.activity_words.begin(), plan.activity_words.end(), w) == plan.activity_words.end())
+                    plan.activity_words.push_back(w);
             Box box = placed_box(index, a);
             bool clear = box.x + box.width <= video_column.x;
             if (plan.room == Room::free || plan.room == Room::beside_column)
                 plan.room = clear ? Room::beside_column : Room::over_column;
         }
-    std::vector<std::string> files = video_files(content, row.video_players);
+    const std::size_t players = static_cast<std::size_t>(std::max(0, row.video_players));
     std::vector<int> order;
     for (int k = 0; k < row.slides(); ++k)
         if (!(k == 0 && row.has_title_frame())) order.push_back(k);
@@ -301,14 +344,17 @@ std::vector<SlidePlan> plan_slides(const SlideRow& row, const LessonContent& con
         for (int k : order) {
             const SlidePlan& plan = plans[static_cast<std::size_t>(k)];
             if (plan.activity_speaks && !with_voices) continue;
-            if (plan.room == Room::free || chosen.size() * most < files.size()) chosen.push_back(k);
+            if (plan.room == Room::free || chosen.size() * most < players) chosen.push_back(k);
         }
-        if (chosen.size() * most >= files.size()) break;
+        if (chosen.size() * most >= players) break;
     }
-    if (chosen.empty() && !files.empty()) chosen.push_back(row.slides() > 1 ? 1 : 0);
+    if (chosen.empty() && players > 0) chosen.push_back(row.slides() > 1 ? 1 : 0);
     std::sort(chosen.begin(), chosen.end());
-    for (std::size_t i = 0; i < files.size(); ++i)
-        plans[static_cast<std::size_t>(chosen[i % chosen.size()])].videos.push_back(files[i]);
+    for (std::size_t i = 0; i < players; ++i) {
+        const int slide = chosen[i % chosen.size()];
+        SlidePlan& plan = plans[static_cast<std::size_t>(slide)];
+        plan.videos.push_back(video_file(content, plan, slide, row.slides(), i));
+    }
     // The butterfly loaders spread over the slides that nothing else holds, one to a slide.
     if (row.movie == "Unit_1_1_3") {
         std::vector<std::size_t> empty;
@@ -437,6 +483,21 @@ Face letter_face(const SlideRow& row, const LessonContent& c, int slide, double 
     return f;
 }
 
+// A letter lesson's slide that its activity clips fill is headed by what they show: one word
+// ("h is for hen"), or the letters of the words they show, or else the lesson's letters.
+std::string activity_heading(const LessonContent& c, const std::vector<std::string>& shown) {
+    std::vector<std::string> words;
+    for (const std::string& w : shown)
+        if (std::find(c.words.begin(), c.words.end(), w) != c.words.end()) words.push_back(w);
+    if (words.size() == 1) return std::string(1, words.front()[0]) + " is for " + word_text(words.front());
+    std::string letters;
+    for (char letter : c.letters)
+        if (std::any_of(words.begin(), words.end(), [letter](const std::string& w) { return w[0] == letter; }))
+            letters += letter;
+    if (letters.empty()) letters = c.letters;
+    return (letters.size() > 1 ? "Letters " : "Letter ") + letter_pairs(letters);
+}
+
 Face free_form_face(const SlideRow& row, const LessonContent& c, int slide, double right) {
     Face f;
     f.heading = c.heading;
@@ -549,6 +610,8 @@ Movie lesson_movie(const SlideRow& row, const LessonContent& content,
         double right = plan.side_taken() ? side_x - 30 : 1220;
         Face face = content.kind == LessonKind::letter ? letter_face(row, content, k, right)
                                                        : free_form_face(row, content, k, right);
+        if (content.kind == LessonKind::letter && plan.has_activities && k > 0 && k + 1 < row.slides())
+            face.heading = activity_heading(content, plan.activity_words);
         add_art(root, {text(face.heading, 150, 22, 900, 96, face.heading.size() > 24 ? 44 : 54, ink, true)}, first, last);
         add_art(root, slide_dots(row.slides(), k), first, last);
         if (plan.has_activities) {

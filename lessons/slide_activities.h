@@ -35,6 +35,9 @@ struct SlideActivity {
     // The clip starts a video player with sound by itself when it is shown. A slide has one
     // voice at a time: the lesson's own players on that slide then wait for a click.
     bool speaks = false;
+    // The words whose pictures or sounds the clip shows, as sound names; the slide's heading
+    // and its videos follow them. Empty where the clip shows no word of the lesson.
+    std::vector<std::string> words = {};
 };
 
 // What one part of the course adds to the lesson movies.
