@@ -9,13 +9,11 @@ namespace abc::shell {
 
 namespace {
 
-std::string n(int value) { return std::to_string(value); }
-
 std::vector<LoaderClipClass> make_classes() {
     std::vector<LoaderClipClass> classes;
     auto lesson = [&](int u, int half, std::string class_name, bool has_loader_1 = true) {
-        classes.push_back({main_movie_name, std::move(class_name), "Unit_" + n(u) + (half == 1 ? "_1_3" : "_4_6"),
-                           has_loader_1});
+        classes.push_back({main_movie_name, std::move(class_name),
+                           "Unit_" + std::to_string(u) + (half == 1 ? "_1_3" : "_4_6"), has_loader_1});
     };
     lesson(1, 1, "loader_1_11");
     lesson(1, 2, "loader_2_12");
@@ -28,8 +26,8 @@ std::vector<LoaderClipClass> make_classes() {
     lesson(5, 1, "loader_5_1_19");
     lesson(5, 2, "loader_5_2_20");
     for (int u = 6; u <= 30; ++u) {
-        lesson(u, 1, "loade_" + n(u) + "_1_" + n(2 * u + 9));
-        lesson(u, 2, "loade_" + n(u) + "_2_" + n(2 * u + 10));
+        lesson(u, 1, "loade_" + std::to_string(u) + "_1_" + std::to_string(2 * u + 9));
+        lesson(u, 2, "loade_" + std::to_string(u) + "_2_" + std::to_string(2 * u + 10));
     }
     classes.push_back({main_movie_name, "loader_101_4", "in_ani", false});
     classes.push_back({main_movie_name, "logo_loader_10", "logo", false});

@@ -18,8 +18,6 @@ namespace {
 
 using namespace abc::look;
 
-std::string n(int value) { return std::to_string(value); }
-
 // What a unit's buttons and pages show comes from the catalogue: the letters it teaches and the
 // picture of each of its lessons.
 std::string lesson_picture(int unit, int half) {
@@ -45,7 +43,7 @@ Symbol unit_button_symbol(int u) {
     // The unit number in a small round badge at the top left of every look.
     for (ArtList* look : {&s.looks.up, &s.looks.over, &s.looks.down}) {
         look->push_back(ellipse(-10, -10, 40, 40, cloud, darker(art.color, 0.25), 3));
-        look->push_back(text(n(u), -10, -10, 40, 40, 20, ink, true));
+        look->push_back(text(std::to_string(u), -10, -10, 40, 40, 20, ink, true));
     }
     return s;
 }
@@ -55,7 +53,7 @@ Symbol lesson_button_symbol(int u, int half) {
     art.width = 400;
     art.height = 280;
     art.color = half == 1 ? lake : coral;
-    Symbol s = button("lessBtn_" + n(u) + "_" + n(half), art);
+    Symbol s = button("lessBtn_" + std::to_string(u) + "_" + std::to_string(half), art);
     const std::string title = half == 1 ? "Lessons 1-3" : "Lessons 4-6";
     for (ArtList* look : {&s.looks.up, &s.looks.over, &s.looks.down}) {
         double lift = look == &s.looks.over ? -2 : look == &s.looks.down ? 3 : 0;
@@ -106,7 +104,7 @@ void add_screen_art(Symbol& root) {
     for (const UnitRecord& r : unit_table()) {
         const std::string letters = catalogue::unit_letters(r.unit);
         int first = r.first_frame(), unit_screen = r.unit_page.screen_frame;
-        std::string title = "Unit " + n(r.unit) + (letters.empty() ? "" : "   " + letters);
+        std::string title = "Unit " + std::to_string(r.unit) + (letters.empty() ? "" : "   " + letters);
         add(meadow_background(first, unit_screen));
         add({on_frames(text(title, 240, 40, 800, 110, 64, ink, true), first, unit_screen)});
         // Lesson pages: a plain page beneath the lesson movie.

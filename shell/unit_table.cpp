@@ -4,15 +4,13 @@ namespace abc::shell {
 
 namespace {
 
-std::string n(int value) { return std::to_string(value); }
-
 ShellPage page(std::string label, int first, int screen, std::string home, std::string movie = "") {
     return {std::move(label), screen, first, std::move(home), std::move(movie)};
 }
 
 UnitRecord lesson_buttons(UnitRecord r) {
-    r.lesson_button_1 = "lessBtn_" + n(r.unit) + "_1";
-    r.lesson_button_2 = "lessBtn_" + n(r.unit) + "_2";
+    r.lesson_button_1 = "lessBtn_" + std::to_string(r.unit) + "_1";
+    r.lesson_button_2 = "lessBtn_" + std::to_string(r.unit) + "_2";
     return r;
 }
 
@@ -21,10 +19,11 @@ UnitRecord lesson_buttons(UnitRecord r) {
 UnitRecord by_rule(int u) {
     UnitRecord r;
     r.unit = u;
-    std::string home = "home_30" + n(u);
-    r.unit_page = page("u_" + n(u), 18 * u - 11, 18 * u - 6, home);
-    r.lessons_1_3 = page("u_" + n(u) + "_p_1", 18 * u - 5, 18 * u, home + "_1", "Unit_" + n(u) + "_1_3");
-    r.lessons_4_6 = page("u_" + n(u) + "_p_2", 18 * u + 1, 18 * u + 6, home + "_2", "Unit_" + n(u) + "_4_6");
+    const std::string unit = std::to_string(u);
+    std::string home = "home_30" + unit;
+    r.unit_page = page("u_" + unit, 18 * u - 11, 18 * u - 6, home);
+    r.lessons_1_3 = page("u_" + unit + "_p_1", 18 * u - 5, 18 * u, home + "_1", "Unit_" + unit + "_1_3");
+    r.lessons_4_6 = page("u_" + unit + "_p_2", 18 * u + 1, 18 * u + 6, home + "_2", "Unit_" + unit + "_4_6");
     return lesson_buttons(r);
 }
 
@@ -57,6 +56,6 @@ const std::vector<UnitRecord>& unit_table() {
 
 const UnitRecord& unit_record(int unit) { return unit_table().at(static_cast<std::size_t>(unit - 1)); }
 
-std::string unit_button(int unit) { return "uBtn_" + n(unit); }
+std::string unit_button(int unit) { return "uBtn_" + std::to_string(unit); }
 
 }  // namespace abc::shell

@@ -4,7 +4,7 @@
 // forms, `t_2`, the buttons of the picture restart boards), and the card layout names the rest.
 #include "activities/sound_cards/card_table.h"
 
-#include <algorithm>
+#include "platform/behaviour.h"
 
 namespace abc::sound_cards {
 
@@ -323,10 +323,7 @@ const std::vector<CardClass>& card_table() {
 }
 
 const CardClass* find_card(const std::string& movie, const std::string& class_name) {
-    const auto& table = card_table();
-    auto found = std::find_if(table.begin(), table.end(),
-                              [&](const CardClass& c) { return c.movie == movie && c.class_name == class_name; });
-    return found == table.end() ? nullptr : &*found;
+    return find_row(card_table(), movie, class_name);
 }
 
 }  // namespace abc::sound_cards

@@ -123,14 +123,11 @@ double pop(double p) {
     return 1 + (c + 1) * q * q * q + c * q * q;
 }
 
-Transform at(double x, double y, double scale = 1, double rotation = 0, double alpha = 1) {
-    Transform t;
-    t.x = x;
-    t.y = y;
-    t.scale_x = t.scale_y = std::max(scale, 0.01);
-    t.rotation = rotation;
-    t.alpha = alpha;
-    return t;
+// Where a drawing stands on a frame. Cairo cannot draw at a scale of 0, so a drawing that has
+// not begun to grow stands at a hundredth of its size.
+Transform drawn(look::Pose pose) {
+    pose.scale = std::max(pose.scale, 0.01);
+    return look::pose(pose);
 }
 
 // [SECTION] Scenes
@@ -235,8 +232,8 @@ ArtList cloud(double size) {
 // Two clouds drifting to the right, as they stand `since` seconds after the morning began.
 void clouds(SceneBuilder& b, double since) {
     double w = b.width(), h = b.height();
-    b.moving(cloud(44), [=](double t) { return at(0.15 * w + 9 * (t + since), 0.2 * h, 1, 0, 1); });
-    b.moving(cloud(34), [=](double t) { return at(0.5 * w + 6 * (t + since), 0.12 * h, 1, 0, 1); });
+    b.moving(cloud(44), [=](double t) { return drawn({.x = 0.15 * w + 9 * (t + since), .y = 0.2 * h}); });
+    b.moving(cloud(34), [=](double t) { return drawn({.x = 0.5 * w + 6 * (t + since), .y = 0.12 * h}); });
 }
 
 // A picture standing on its origin (the middle of its foot), so that it grows and sways from there.
@@ -254,7 +251,8 @@ void flowers(SceneBuilder& b, double appear) {
         double start = appear + 0.45 * ((i * 3) % count);
         b.moving(standing(kinds[i % 4], size), [=](double t) {
             double p = progress(t, start, 0.6);
-            return at(x, y, pop(p), 4 * std::sin(2 * pi * (t * 0.4 + i * 0.3)), p > 0 ? 1 : 0);
+            return drawn({.x = x, .y = y, .scale = pop(p), .rotation = 4 * std::sin(2 * pi * (t * 0.4 + i * 0.3)),
+                          .alpha = p > 0 ? 1.0 : 0.0});
         });
     }
 }
@@ -264,7 +262,8 @@ void butterfly(SceneBuilder& b, double size, double from, std::function<Point(do
     b.moving(centred("butterfly", size), [=](double t) {
         Point p = path(std::max(t - from, 0.0));
         Point ahead = path(std::max(t - from, 0.0) + 0.05);
-        Transform f = at(p.x, p.y, 1, std::clamp((ahead.y - p.y) * 3, -20.0, 20.0), t >= from ? 1 : 0);
+        Transform f = drawn({.x = p.x, .y = p.y, .rotation = std::clamp((ahead.y - p.y) * 3, -20.0, 20.0),
+                             .alpha = t >= from ? 1.0 : 0.0});
         f.scale_x = 0.35 + 0.65 * std::abs(std::cos(2 * pi * 3 * t));
         return f;
     });
@@ -277,7 +276,7 @@ void label(SceneBuilder& b, const std::string& words, double y, double appear) {
               look::text(words, -0.4 * w, -27, 0.8 * w, 54, 40, look::ink, true)},
              [=](double t) {
                  double p = ease_out(progress(t, appear, 0.35));
-                 return at(w / 2, y + 12 * (1 - p), 1, 0, p);
+                 return drawn({.x = w / 2, .y = y + 12 * (1 - p), .alpha = p});
              });
 }
 
@@ -298,7 +297,7 @@ Scene word_scene(const Video& v, SceneBuilder& b) {
     double size = 128;
     b.moving(centred(v.subject, size), [](double t) {
         double p = progress(t, 0.1, 0.5);
-        return at(160, 98, pop(p), 0, p > 0 ? 1 : 0);
+        return drawn({.x = 160, .y = 98, .scale = pop(p), .alpha = p > 0 ? 1.0 : 0.0});
     });
     label(b, written_form(v.subject), 200, 0.6);
     b.say(0.6, recording_of(v.subject));
@@ -314,17 +313,19 @@ Scene reaction_scene(const Video& v, SceneBuilder& b) {
         for (int i = 0; i < 4; ++i)
             b.moving(centred("review", 40), [=](double t) {
                 double p = progress(t, 0.3 + 0.15 * i, 0.4);
-                return at(stars[i].x, stars[i].y, pop(p) * (1 + 0.12 * std::sin(2 * pi * 2 * t + i)), 15 * t,
-                          p > 0 ? 1 : 0);
+                return drawn({.x = stars[i].x, .y = stars[i].y,
+                              .scale = pop(p) * (1 + 0.12 * std::sin(2 * pi * 2 * t + i)), .rotation = 15 * t,
+                              .alpha = p > 0 ? 1.0 : 0.0});
             });
     }
     b.moving(centred(v.subject, 130), [happy](double t) {
         if (happy) {
             double hop = std::abs(std::sin(pi * t * 2.4)) * 36 * std::exp(-t * 0.6);
-            return at(160, 118 - hop, pop(progress(t, 0, 0.4)), 0, 1);
+            return drawn({.x = 160, .y = 118 - hop, .scale = pop(progress(t, 0, 0.4))});
         }
         double p = ease_out(progress(t, 0, 0.7));
-        return at(160, 104 + 16 * progress(t, 0.7, 1.8), 0.6 + 0.4 * p, 6 * std::sin(2 * pi * 0.6 * t), p);
+        return drawn({.x = 160, .y = 104 + 16 * progress(t, 0.7, 1.8), .scale = 0.6 + 0.4 * p,
+                      .rotation = 6 * std::sin(2 * pi * 0.6 * t), .alpha = p});
     });
     return b.done();
 }
@@ -333,8 +334,8 @@ Scene reaction_scene(const Video& v, SceneBuilder& b) {
 // and hops as it is sung; rows of at most five.
 Scene song_scene(const Video& v, SceneBuilder& b) {
     backdrop(b);
-    b.moving(centred("song", 36), [](double t) { return at(26, 26 + 4 * std::sin(2 * pi * t), 1, 0, 1); });
-    b.moving(standing("🎶", 36), [](double t) { return at(294, 46 + 4 * std::sin(2 * pi * t + 1.5), 1, 0, 1); });
+    b.moving(centred("song", 36), [](double t) { return drawn({.x = 26, .y = 26 + 4 * std::sin(2 * pi * t)}); });
+    b.moving(standing("🎶", 36), [](double t) { return drawn({.x = 294, .y = 46 + 4 * std::sin(2 * pi * t + 1.5)}); });
     std::vector<std::string> words = words_of(v.subject);
     int count = static_cast<int>(words.size()), rows = (count + 4) / 5, per_row = (count + rows - 1) / rows;
     for (int i = 0; i < count; ++i) {
@@ -344,7 +345,7 @@ Scene song_scene(const Video& v, SceneBuilder& b) {
         bool letter = words[i].size() == 1;
         b.moving({look::text(words[i], -40, -40, 80, 80, letter ? 64 : 34, look::accent(i), true)}, [=](double t) {
             double p = progress(t, sung, 0.25), hop = 14 * std::sin(pi * progress(t, sung, 0.3));
-            return at(x, y - hop, pop(p), 0, p > 0 ? 1 : 0);
+            return drawn({.x = x, .y = y - hop, .scale = pop(p), .alpha = p > 0 ? 1.0 : 0.0});
         });
         b.say(sung, saying(words[i]));
     }
@@ -357,10 +358,10 @@ Scene meadow_waking_scene(const Video&, SceneBuilder& b) {
     double w = b.width(), h = b.height();
     b.back({look::rect(0, 0, w, h, look::sky)});
     b.moving({look::rect(0, 0, w, h, look::lighter(look::coral, 0.6))},
-             [](double t) { return at(0, 0, 1, 0, 1 - ease_out(progress(t, 1, 6))); });
+             [](double t) { return drawn({.alpha = 1 - ease_out(progress(t, 1, 6))}); });
     b.moving(sun(), [=](double t) {
         double p = ease_out(progress(t, 0.5, 6.5));
-        return at(0.89 * w, 0.95 * h - p * 0.75 * h, 1, 0, 1);
+        return drawn({.x = 0.89 * w, .y = 0.95 * h - p * 0.75 * h});
     });
     clouds(b, 0);
     b.still(hills(w, h));
@@ -373,7 +374,7 @@ Scene meadow_waking_scene(const Video&, SceneBuilder& b) {
 Scene title_scene(const Video& v, SceneBuilder& b) {
     double w = b.width(), h = b.height();
     b.back({look::rect(0, 0, w, h, look::sky)});
-    b.still(sun(), at(0.89 * w, 0.2 * h));
+    b.still(sun(), drawn({.x = 0.89 * w, .y = 0.2 * h}));
     clouds(b, 330 / frame_rate);
     b.still(hills(w, h));
     flowers(b, -10);
@@ -385,8 +386,8 @@ Scene title_scene(const Video& v, SceneBuilder& b) {
         b.moving({look::text(letters[i], -70, -70, 140, 140, 130, look::accent(i), true)}, [=](double t) {
             double p = progress(t, start, 0.8), away = 1 - ease_out(p);
             double hop = 18 * std::sin(pi * progress(t, 3.4 + 0.25 * i, 0.35));
-            return at(x + away * side * 420, 0.3 * h - away * 260 - hop, 0.6 + 0.4 * pop(p), away * turn,
-                      p > 0 ? 1 : 0);
+            return drawn({.x = x + away * side * 420, .y = 0.3 * h - away * 260 - hop, .scale = 0.6 + 0.4 * pop(p),
+                          .rotation = away * turn, .alpha = p > 0 ? 1.0 : 0.0});
         });
     }
     b.write({v.subject, w / 2, 0.72 * h, 104, look::berry, 4.6, 8});
@@ -408,7 +409,8 @@ Scene goodbye_scene(const Video& v, SceneBuilder& b) {
     backdrop(b);
     b.moving(standing(std::string(look::emoji_for("goodbye")), 120), [](double t) {
         double p = progress(t, 0, 0.35);
-        return at(160, 160, pop(p), 20 * std::sin(2 * pi * 2 * t), p > 0 ? 1 : 0);
+        return drawn({.x = 160, .y = 160, .scale = pop(p), .rotation = 20 * std::sin(2 * pi * 2 * t),
+                      .alpha = p > 0 ? 1.0 : 0.0});
     });
     label(b, v.subject, 200, 0.3);
     b.say(0.35, saying(v.subject));

@@ -18,8 +18,6 @@ using shell::unit_count;
 using shell::unit_record;
 using shell::UnitRecord;
 
-std::string n(int v) { return std::to_string(v); }
-
 // The real main movie and media movies, and for each lesson a small stand-in movie whose root
 // counts its frame 1 actions.
 class ShellTest : public ::testing::Test {
@@ -127,7 +125,7 @@ TEST_F(ShellTest, ADoubleClickOnSkipShowsTheUnitMenuAndOpensNoUnit) {
     // The second click of a double click comes a few ticks after the first, before or after
     // the menu has armed its buttons.
     for (int ticks_between : {0, 1, 2, 3, 5, 8, 12}) {
-        SCOPED_TRACE("ticks between the clicks: " + n(ticks_between));
+        SCOPED_TRACE("ticks between the clicks: " + std::to_string(ticks_between));
         start();
         Box skip = root().child("skip")->stage_bounds();
         auto spot = app->reachable_point("skip");
@@ -149,7 +147,7 @@ TEST_F(ShellTest, EveryUnitButtonOpensItsPageAndItsHomeButtonLeadsBack) {
     start();
     go("skip");
     for (int u = 1; u <= unit_count; ++u) {
-        SCOPED_TRACE("unit " + n(u));
+        SCOPED_TRACE("unit " + std::to_string(u));
         const UnitRecord& r = unit_record(u);
         std::size_t before = stop_alls();
         go(unit_button(u));
@@ -160,7 +158,7 @@ TEST_F(ShellTest, EveryUnitButtonOpensItsPageAndItsHomeButtonLeadsBack) {
         for (int other = 1; other <= unit_count; ++other) {
             EXPECT_FALSE(shown(unit_button(other)));
             if (other != u) {
-                EXPECT_EQ(root().child("lessBtn_" + n(other) + "_1"), nullptr);
+                EXPECT_EQ(root().child("lessBtn_" + std::to_string(other) + "_1"), nullptr);
             }
         }
         EXPECT_FALSE(shown("in_start"));
