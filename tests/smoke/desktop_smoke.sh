@@ -23,6 +23,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
+program_pid=""
 
 # Asks a process of ours to end; after 5 s it is killed.
 stop() {  # pid
@@ -35,6 +36,8 @@ stop() {  # pid
   wait "$1" 2>/dev/null || true
 }
 cleanup() {
+  # Started through the probe, the program is not our child: it is stopped first, by its pid.
+  if [[ -n $program_pid ]]; then stop "$program_pid"; fi
   if [[ -n $app_pid ]]; then stop "$app_pid"; fi
   if [[ -n $xvfb_pid ]]; then stop "$xvfb_pid"; fi
   rm -rf "$work"
@@ -217,6 +220,7 @@ launch_program() {
   done
   [[ -s $work/launch ]] || fail "the program showed no first frame"
   eval "$(tr ' ' '\n' <"$work/launch" | grep -E '^(pid|window)=')"
+  program_pid=$pid
 }
 
 # Closes the window; the program, and the probe with it, must end with status 0, silently.
@@ -230,6 +234,7 @@ close_program() {
   local status=0
   wait "$app_pid" || status=$?
   app_pid=""
+  program_pid=""
   [[ $status -eq 0 ]] || fail "exit status $status after closing the window"
   [[ ! -s $work/stderr ]] || fail "printed something during a normal run"
 }
