@@ -6,6 +6,8 @@
 #                 abc-x11-probe starts it, sees its window mapped, then reads the window's
 #                 middle row until it is no longer the unpainted black. One warm-up launch
 #                 first (font and file caches).
+#   intro motion  from the first frame to the first change of the window's pixels (the intro
+#                 animation starting), 1 s at most.
 #   CPU at rest   the run time of all the program's threads (the scheduler's statistics) over
 #                 REST seconds (30 unless told), as a share of one core, on three screens: the
 #                 intro's last frame (INTRO seconds after the first frame, 30 unless told),
@@ -50,7 +52,7 @@ course=$(cd "${2:-$build/course}" && pwd)
 program=$build/abc-meadow
 probe=$build/tests/smoke/abc-x11-probe
 points=$build/bench/abc-course-points
-targets="start-up < 100 ms; CPU at rest < 0.05 % of one core; RSS on the unit menu < 50 MB;
+targets="start-up < 100 ms; intro motion < 500 ms; CPU at rest < 0.05 % of one core; RSS on the unit menu < 50 MB;
   lesson button to first screen < 30 ms fresh, < 20 ms warm"
 
 [[ -x $program ]] || { echo "no program $program: build it first" >&2; exit 1; }
@@ -175,6 +177,9 @@ for _ in $(seq "$runs"); do
     close
     continue
   fi
+  # The intro starts playing: the first change of the window's pixels after the first frame.
+  moved=$("$probe" changes "$window" 0 0 1280 720 1000 || echo "changed_ms=none")
+  note first_motion "${moved#changed_ms=}"
   sleep "$intro"
   note cpu_intro "$(cpu_at_rest)"
   click_at "$skip_x" "$skip_y" >/dev/null
@@ -208,6 +213,7 @@ echo "resident memory at rest, MB, $([[ -n $tour ]] && echo "on the unit menu" |
 if [[ -z $tour ]]; then
   echo "CPU at rest on the first screen, % of one core over $rest s: $(summary cpu_first)"
 else
+  echo "the intro's first motion after the first frame, ms (1 s at most): $(summary first_motion)"
   echo "CPU at rest, % of one core over $rest s:"
   echo "  on the intro's last frame: $(summary cpu_intro)"
   echo "  on the unit menu: $(summary cpu_menu)"
