@@ -105,13 +105,12 @@ void Instance::build() {
 void Instance::run_entry() {
     if (entered_) return;
     entered_ = true;
-    ++stage_->busy_;
+    Stage::Busy busy(*stage_);
     if (frame_ == 1) run_frame_action(1);
     std::vector<Instance*> fresh;
     for (auto& c : children_) fresh.push_back(c.get());
     for (Instance* c : fresh)
         if (c->on_display_ && c->parent_ == this) c->run_entry();
-    --stage_->busy_;
 }
 
 std::vector<Instance*> Instance::update_placements(int to) {
@@ -170,7 +169,7 @@ void Instance::remove_child(std::size_t index) {
 
 void Instance::left_display() {
     on_display_ = false;
-    stage_->removed(this);
+    stage_->forget(*this);
     if (load_ticket_) stage_->forget_load(std::exchange(load_ticket_, 0));
     video_.reset();
     for (auto& c : children_) c->left_display();
@@ -182,18 +181,17 @@ void Instance::enter_frame(int target) {
     frame_ = target;
     std::vector<Instance*> fresh = update_placements(target);
     apply_tweens();
-    ++stage_->busy_;
+    Stage::Busy busy(*stage_);
     run_frame_action(target);
     for (Instance* c : fresh)
         if (c->on_display_ && c->parent_ == this) c->run_entry();
-    --stage_->busy_;
 }
 
 void Instance::jump(int target, bool then_play) {
     if (target < 1 || target > symbol_->frame_count) return;
     playing_ = then_play;
     if (target == frame_) return;  // the resume jump: nothing runs again
-    if (stage_->in_tick_) moved_tick_ = stage_->tick_count_;
+    if (stage_->in_tick()) moved_tick_ = stage_->tick_count();
     enter_frame(target);
 }
 
@@ -386,20 +384,13 @@ bool Instance::is_control() const {
     return kind_ == InstanceKind::Button || kind_ == InstanceKind::Video || !handlers_.empty() || hand_cursor_;
 }
 
-void Instance::start_drag() {
-    stage_->dragged_ = this;
-    Point in_parent = parent_ ? parent_->stage_to_local(stage_->pointer_) : stage_->pointer_;
-    stage_->drag_offset_ = {in_parent.x - transform_.x, in_parent.y - transform_.y};
-}
+void Instance::start_drag() { stage_->start_drag(*this); }
 
-void Instance::stop_drag() {
-    if (stage_->dragged_ == this) stage_->dragged_ = nullptr;
-}
+void Instance::stop_drag() { stage_->stop_drag(*this); }
 
 Instance::ButtonState Instance::button_state() const {
-    bool over = std::find(stage_->hovered_.begin(), stage_->hovered_.end(), this) != stage_->hovered_.end();
-    if (!over) return ButtonState::Up;
-    return stage_->pressed_ == this ? ButtonState::Down : ButtonState::Over;
+    if (!stage_->hovered(*this)) return ButtonState::Up;
+    return stage_->pressed() == this ? ButtonState::Down : ButtonState::Over;
 }
 
 // [SECTION] Loading

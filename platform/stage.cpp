@@ -120,13 +120,13 @@ void Stage::attach_loads_now() {
 // [SECTION] Lifetime: instances that leave the display are kept until no code runs, so that an
 // instance removed by its own handler or action, or by a jump of its parent, stays valid.
 
-void Stage::removed(Instance* instance) {
-    hovered_.erase(std::remove(hovered_.begin(), hovered_.end(), instance), hovered_.end());
-    if (pressed_ == instance) pressed_ = nullptr;
-    if (dragged_ == instance) dragged_ = nullptr;
+void Stage::forget(const Instance& instance) {
+    std::erase(hovered_, &instance);
+    if (pressed_ == &instance) pressed_ = nullptr;
+    if (dragged_ == &instance) dragged_ = nullptr;
     // A dispatch under way runs copies of the listeners, so an owner that leaves during it may
     // still hear that one event.
-    std::erase_if(stage_listeners_, [instance](const StageListener& l) { return l.owner == instance; });
+    std::erase_if(stage_listeners_, [&instance](const StageListener& l) { return l.owner == &instance; });
 }
 
 void Stage::bury(std::unique_ptr<Instance> instance) { graveyard_.push_back(std::move(instance)); }
@@ -283,6 +283,21 @@ void Stage::pointer_release(Point p) {
     update_hover();
     --busy_;
     collect_garbage();
+}
+
+bool Stage::hovered(const Instance& control) const {
+    return std::find(hovered_.begin(), hovered_.end(), &control) != hovered_.end();
+}
+
+void Stage::start_drag(Instance& instance) {
+    dragged_ = &instance;
+    Instance* parent = instance.parent();
+    Point in_parent = parent ? parent->stage_to_local(pointer_) : pointer_;
+    drag_offset_ = {in_parent.x - instance.x(), in_parent.y - instance.y()};
+}
+
+void Stage::stop_drag(const Instance& instance) {
+    if (dragged_ == &instance) dragged_ = nullptr;
 }
 
 Cursor Stage::cursor() const {

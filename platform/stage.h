@@ -62,6 +62,13 @@ public:
     Point pointer() const { return pointer_; }
     // The control under the last press, while the button is held.
     Instance* pressed() const { return pressed_; }
+    // Whether a control is under the pointer (it or a control inside it).
+    bool hovered(const Instance& control) const;
+    // Dragging: the instance follows the pointer, keeping its offset from the pointer as it
+    // stands now, until the drag stops. One instance at a time.
+    void start_drag(Instance& instance);
+    void stop_drag(const Instance& instance);
+    Instance* dragged() const { return dragged_; }
     Cursor cursor() const;
     // Listeners on the whole stage, by identity like control handlers. Each belongs to an
     // instance on the display and is dropped when that instance leaves it.
@@ -93,18 +100,36 @@ public:
     // Whether a loader on the display still waits for its movie.
     bool loading() const { return !waiting_loads_.empty(); }
 
-    // Every instance on the display, in tree order (a parent before its children).
-    std::vector<Instance*> instances() const;
-
-private:
-    friend class Instance;
-    void attach_arrived_loads();
     // A loader object on the display asks for a movie; the ticket names its request until the
     // movie is attached or the loader leaves the display and forgets it.
     std::uint64_t start_load(Instance* loader, const std::string& file_name, const std::string& movie_name);
     void forget_load(std::uint64_t ticket);
-    void removed(Instance* instance);
+
+    // Every instance on the display, in tree order (a parent before its children).
+    std::vector<Instance*> instances() const;
+    // Whether the tick is under way: a timeline moved by code during it does not advance again.
+    bool in_tick() const { return in_tick_; }
+
+    // [Lifetime] While code runs (frame actions, handlers, listeners), instances that leave the
+    // display are kept, so that one removed by its own code stays valid; they are freed once no
+    // code runs. A Busy marks code running for as long as it lives.
+    class Busy {
+    public:
+        explicit Busy(Stage& stage) : stage_(stage) { ++stage_.busy_; }
+        ~Busy() { --stage_.busy_; }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+
+    private:
+        Stage& stage_;
+    };
+    // An instance that has left the display is forgotten by the pointer (no longer hovered,
+    // pressed or dragged) and loses its stage listeners, then is buried until no code runs.
+    void forget(const Instance& instance);
     void bury(std::unique_ptr<Instance> instance);
+
+private:
+    void attach_arrived_loads();
     void collect_garbage();
     void update_hover();
     void run_handlers(Instance* control, PointerEvent event);
