@@ -29,6 +29,9 @@ constexpr Color player_light{0xf2, 0xf4, 0xf7, 0xe6};
 // has a raster keeps it rather than being pushed out and made again every frame.
 constexpr std::size_t max_raster_bytes = 96u << 20;
 constexpr double max_raster_pixels = 2048.0 * 2048.0;
+// A plain shape (a rectangle or an ellipse) larger than this is filled anew each frame: filling
+// it costs no more than copying its raster would, and the raster would only take memory.
+constexpr double max_plain_shape_raster_pixels = 256.0 * 256.0;
 // Antialiasing reaches one pixel past a shape's edge; one more absorbs rounding of the bounds.
 constexpr int raster_margin = 2;
 // How far past its bounds, as a share of their size, a faded instance's group reaches.
@@ -421,7 +424,9 @@ struct Renderer::Cache {
         int top = int(std::floor(std::min(y0, y1))) - raster_margin;
         double width = std::ceil(std::max(x0, x1)) + raster_margin - left;
         double height = std::ceil(std::max(y0, y1)) + raster_margin - top;
-        if (width * height > max_raster_pixels || bytes + raster_bytes(width, height) > max_raster_bytes)
+        const bool plain = art.kind == ArtKind::Rect || art.kind == ArtKind::Ellipse;
+        if (width * height > (plain ? max_plain_shape_raster_pixels : max_raster_pixels) ||
+            bytes + raster_bytes(width, height) > max_raster_bytes)
             return nullptr;
 
         SurfacePtr image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height)));

@@ -682,6 +682,23 @@ TEST_F(RendererTest, ArtThatLeavesTheScreenLetsItsRasterGo) {
     EXPECT_LE(before.difference(back), 2);
 }
 
+// A large rectangle or ellipse is filled each frame rather than kept as a raster; text and
+// small shapes keep theirs.
+TEST_F(RendererTest, LargePlainShapesAreFilledEachFrameNotKept) {
+    Scene scene;
+    scene.add(clip("panel", 1, "", {box_art(10, 10, 150, 100, blue)}));
+    scene.add(clip("sun", 1, "", {make(ArtKind::Ellipse, {20, 20, 120, 90}, red)}));
+    scene.add(clip("label", 1, "", {text_art("Hello", {10, 10, 180, 50})}));
+    scene.add(clip("dot", 1, "", {make(ArtKind::Ellipse, {170, 90, 10, 10}, green)}));
+    open(scene);
+    Image first = render(3);
+    render(3);
+    Image again = render(3);
+    EXPECT_EQ(renderer.cached_images(), 2u) << "the label and the dot";
+    EXPECT_LE(first.difference(again), 2);
+    EXPECT_TRUE(near(again.at(60, 300), blue, 0)) << describe(again.at(60, 300));
+}
+
 TEST_F(RendererTest, NewRenderScaleStartsAFreshCache) {
     open(CachedScene().scene);
     render();
