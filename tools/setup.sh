@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing ABC Meadow need, if missing.
-# Usage: tools/setup.sh [--tests]
+# Usage: tools/setup.sh [--tests | --fuzz]
+#   --fuzz  also clang and its sanitizer runtimes with libFuzzer, for tools/fuzz.sh
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,8 @@ packages=(
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils libxtst-dev)
+elif [[ "${1:-}" == "--fuzz" ]]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
 else
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
 fi
