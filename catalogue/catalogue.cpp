@@ -1,5 +1,6 @@
 #include "catalogue/catalogue.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace abc::catalogue {
@@ -104,7 +105,22 @@ std::vector<Lesson> make_lessons() {
     };
 }
 
+// The 96 words that the course says, each a sound resource of its own and a word video.
+constexpr std::array<std::string_view, 96> spoken = {
+    "ant",    "apple",  "arm",     "bag",      "ball",     "balloon",  "bird",   "black",  "book",   "brown",
+    "can",    "cap",    "car",     "cat",      "chair",    "close",    "coat",   "come",   "cot",    "cow",
+    "crow",   "dish",   "dog",     "door",     "draw",     "duck",     "egg",    "elephant", "eyes", "fan",
+    "fat",    "feet",   "fish",    "floor",    "flower",   "girl",     "goat",   "ground", "hands",  "head",
+    "hen",    "hut",    "icecream", "insect",  "jam",      "jar",      "juice",  "kettle", "kite",   "kitten",
+    "lamp",   "left",   "lock",    "mat",      "moon",     "nest",     "net",    "open",   "owl",    "ox",
+    "pencil", "phone",  "plant",   "play",     "pond",     "pot",      "queen",  "quilt",  "rain",   "rat",
+    "red",    "right",  "ship",    "sky",      "sun",      "table",    "take",   "tap",    "tiger",  "tree",
+    "tub",    "tubewell", "umbrella", "uniform", "van",    "vase",     "wall",   "water",  "white",  "window",
+    "x-ray",  "xerox",  "yoke",    "yolk",     "zebra",    "zoo"};
+
 }  // namespace
+
+const std::array<std::string_view, 96>& spoken_words() { return spoken; }
 
 const std::vector<Lesson>& lessons() {
     static const std::vector<Lesson> all = make_lessons();
@@ -134,6 +150,15 @@ std::string unit_letters(int unit) {
         }
     }
     return pairs;
+}
+
+std::string word_video(std::string_view name) {
+    std::string word(name);
+    if (word.size() > 2 && word.compare(word.size() - 2, 2, "_1") == 0) word.resize(word.size() - 2);
+    for (const char* own : {"happy", "sad", "goodbye", "butterfly"})
+        if (word == own) return "video/" + word + ".webm";
+    if (word != "stream" && std::find(spoken.begin(), spoken.end(), word) == spoken.end()) return "";
+    return "video/word_" + word + ".webm";
 }
 
 std::string word_text(std::string_view sound_name) {

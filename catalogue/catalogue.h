@@ -5,6 +5,7 @@
 // drawing or sound: the words are sound names, and the look draws their pictures.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,16 @@ const Lesson& lesson_of(int unit, int half);
 // The letters that a unit teaches, as the menu writes them: "Hh", "Qq Rr"; empty for the units
 // whose lessons teach no letter of their own.
 std::string unit_letters(int unit);
+
+// The words that the course says, in alphabetical order: each is a sound resource named after
+// it ("hen", "x-ray", "icecream") and has a word video.
+const std::array<std::string_view, 96>& spoken_words();
+
+// The video that says a word, where the course has one: "video/word_hen.webm" for the words of
+// the sound resources and "stream" ("tiger_1" says "tiger"), and the faces' and the greeting's
+// own videos ("video/happy.webm"); empty for numbers, phrases, commands and the pictures that
+// stand for a whole lesson.
+std::string word_video(std::string_view word);
 
 // How a sound name reads on a slide: "com_sitdown" -> "sit down", "tiger_1" -> "tiger".
 std::string word_text(std::string_view sound_name);

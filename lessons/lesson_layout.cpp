@@ -208,27 +208,13 @@ struct SlidePlan {
     bool side_taken() const { return !videos.empty() || !loader_class.empty(); }
 };
 
-// The video that says a word, where the course has one: "video/word_hen.webm", and the videos
-// of the faces and greetings; none for numbers, phrases, commands and the pictures that stand
-// for a whole lesson.
-std::string word_video(std::string word) {
-    if (word.size() > 2 && word.compare(word.size() - 2, 2, "_1") == 0) word.resize(word.size() - 2);
-    for (const char* own : {"happy", "sad", "goodbye", "butterfly"})
-        if (word == own) return "video/" + word + ".webm";
-    for (const char* none : {"hello", "song", "body", "count", "colours", "review"})
-        if (word == none) return "";
-    if (word.empty() || number_of(word) >= 0 || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") != std::string::npos)
-        return "";
-    return "video/word_" + word + ".webm";
-}
-
 std::string letter_video(char letter) { return std::string("video/letter_") + letter + ".webm"; }
 
 // The videos that belong with what a slide shows: its words' videos, then its letters'.
 std::vector<std::string> videos_of(const std::vector<std::string>& words, const std::string& letters) {
     std::vector<std::string> files;
     for (const std::string& w : words)
-        if (std::string file = word_video(w); !file.empty() && std::find(files.begin(), files.end(), file) == files.end())
+        if (std::string file = catalogue::word_video(w); !file.empty() && std::find(files.begin(), files.end(), file) == files.end())
             files.push_back(file);
     for (char c : letters) files.push_back(letter_video(c));
     return files;

@@ -3,21 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "catalogue/catalogue.h"
+
 namespace abc::sound_cards {
 
 namespace {
-
-constexpr std::array<std::string_view, 96> words = {
-    "ant",    "apple",  "arm",     "bag",      "ball",     "balloon",  "bird",   "black",  "book",   "brown",
-    "can",    "cap",    "car",     "cat",      "chair",    "close",    "coat",   "come",   "cot",    "cow",
-    "crow",   "dish",   "dog",     "door",     "draw",     "duck",     "egg",    "elephant", "eyes", "fan",
-    "fat",    "feet",   "fish",    "floor",    "flower",   "girl",     "goat",   "ground", "hands",  "head",
-    "hen",    "hut",    "icecream", "insect",  "jam",      "jar",      "juice",  "kettle", "kite",   "kitten",
-    "lamp",   "left",   "lock",    "mat",      "moon",     "nest",     "net",    "open",   "owl",    "ox",
-    "pencil", "phone",  "plant",   "play",     "pond",     "pot",      "queen",  "quilt",  "rain",   "rat",
-    "red",    "right",  "ship",    "sky",      "sun",      "table",    "take",   "tap",    "tiger",  "tree",
-    "tub",    "tubewell", "umbrella", "uniform", "van",    "vase",     "wall",   "water",  "white",  "window",
-    "x-ray",  "xerox",  "yoke",    "yolk",     "zebra",    "zoo"};
 
 // Letter sounds are written "big_a" ... "small_z"; their names live in this table too, so that
 // every name the course requests is a fixed text.
@@ -52,7 +42,7 @@ std::vector<SoundName> make_names() {
     std::vector<SoundName> names;
     for (auto n : capital_letters) names.push_back({n, SoundForm::capital_letter});
     for (auto n : small_letters) names.push_back({n, SoundForm::small_letter});
-    for (auto n : words) names.push_back({n, SoundForm::word});
+    for (std::string_view n : catalogue::spoken_words()) names.push_back({n, SoundForm::word});
     for (auto n : {"a_ant", "a_apple", "a_arm", "b_balloon"}) names.push_back({n, SoundForm::letter_and_word});
     for (auto n : {"go_away", "show_me", "cat_in_hat", "rat_on_mat"}) names.push_back({n, SoundForm::phrase});
     for (auto n : {"com-stand_up", "com_sitdown", "com_go_door", "com_point_window"})

@@ -200,6 +200,36 @@ TEST(DragBoards, ARightDropPutsTheItemOnItsTargetHidesItAndPlaysItsAnswer) {
     }
 }
 
+// An item that lands on its target has its word said: the answer that plays shows the word's
+// video, which starts by itself; an answer waiting to be played says nothing.
+TEST(DragBoards, ARightDropSaysTheItemsWord) {
+    auto player_in = [](Instance* clip) -> Instance* {
+        if (clip)
+            for (const auto& c : clip->children())
+                if (c->kind() == InstanceKind::Video) return c.get();
+        return nullptr;
+    };
+    for (const char* movie : {"Unit_24_4_6", "Unit_7_4_6", "Unit_3_4_6"}) {
+        const DragBoardRow* row = nullptr;
+        for (const DragBoardRow& r : exercises::drag_board_rows())
+            if (r.movie == movie) row = &r;
+        ASSERT_NE(row, nullptr) << movie;
+        SCOPED_TRACE(movie);
+        BoardStage stage(*row);
+        stage.arm();
+        EXPECT_EQ(player_in(stage.answer(0)), nullptr);
+        stage.drop_on(0, 0);
+        stage.driver().tick(2);
+        Instance* player = player_in(stage.answer(0));
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->symbol().video.file, "video/word_" + row->words[0] + ".webm");
+        EXPECT_TRUE(player->symbol().video.autoplay);
+        if (row->kind != DragBoardKind::Sequential) {
+            EXPECT_EQ(player_in(stage.answer(1)), nullptr);
+        }
+    }
+}
+
 // Each item dropped onto the next item's target, and on the empty board: home again each time,
 // still above the board's other children, its answer waiting.
 TEST(DragBoards, AWrongDropSendsTheItemBackToItsOwnHome) {

@@ -24,6 +24,46 @@ TEST(RevealClips, EachButtonPlaysItsOwnChildOnceArmed) { expect_each_button_play
 
 TEST(RevealClips, RepeatedClicksStartTheChildAgain) { expect_repeated_clicks_start_again(exercises::reveal_rows()); }
 
+// The video player below a child clip, if it shows one.
+Instance* word_player(Instance* child) {
+    if (!child) return nullptr;
+    for (const auto& c : child->children())
+        if (c->kind() == InstanceKind::Video) return c.get();
+    return nullptr;
+}
+
+// A revealed picture word says itself: once its picture has grown the child shows the word's
+// video, which starts by itself; every click places it anew, so the word is said again. A word
+// without a video of its own stays a picture.
+TEST(RevealClips, ARevealedWordSaysItselfWithItsVideo) {
+    const RevealRow& row = row_of("Unit_22_1_3", "Symbol1_14");
+    RevealStage stage(row);
+    stage.arm();
+    const RevealPair& tree = row.pairs[0];
+    const RevealPair& house = row.pairs[1];
+    ASSERT_EQ(tree.subject, "tree");
+    ASSERT_EQ(house.subject, "house");
+    EXPECT_EQ(word_player(stage.part(tree.child)), nullptr);  // waiting: nothing said
+
+    ASSERT_TRUE(stage.click(tree.button));
+    stage.driver().tick(8);
+    Instance* player = word_player(stage.part(tree.child));
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->symbol().video.file, "video/word_tree.webm");
+    EXPECT_TRUE(player->symbol().video.autoplay);
+    EXPECT_EQ(player->symbol().video.skin, VideoSkin::PlayOverPicture);
+
+    ASSERT_TRUE(stage.click(tree.button));
+    stage.driver().tick(1);
+    EXPECT_EQ(word_player(stage.part(tree.child)), nullptr);  // back at the start frame
+    stage.driver().tick(8);
+    EXPECT_NE(word_player(stage.part(tree.child)), nullptr);  // and said again
+
+    ASSERT_TRUE(stage.click(house.button));
+    stage.driver().tick(12);
+    EXPECT_EQ(word_player(stage.part(house.child)), nullptr);
+}
+
 TEST(RevealClips, NamedChildrenAndStartFrames) {
     const std::vector<RevealCase> cases = {
         {"Unit_16_1_3", "loader_1_25", "button_1", "standd", 2},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/exercises/shared/video_player.h"
 #include "activities/exercises/video_holders/holder_layout.h"
 #include "look/look.h"
 
@@ -76,10 +77,18 @@ std::vector<Symbol> drag_board_symbols(const DragBoardRow& row) {
         target.art = {look::rect(0, 0, target_width, target_height, look::paper, 20, colour, 5),
                       look::text(row.target_texts[i], 0, 20, target_width, target_height - 40,
                                  row.target_texts[i].size() == 1 ? 96 : 48, look::ink, true)};
+        // The word said when its item lands: the video of the word in the answer that plays.
+        auto say_word = [&](Symbol& answer) {
+            if (auto player = word_video_player(answer.id + ".says", word, target_width - 20)) {
+                answer.placements.push_back(look::place("", player->id, 2, answer_frames, 10, 10, 1));
+                parts.push_back(std::move(*player));
+            }
+        };
         if (row.answers.empty()) {  // played itself on a right drop: it lights up with a star
             target.class_name = drag_answer_class(row);
             target.frame_count = answer_frames;
             target.art.push_back(look::on_frames(look::glyph("⭐", target_width - 56, 4, 48), 2, answer_frames));
+            say_word(target);
         }
         board.placements.push_back(look::place(row.targets[i], target.id, first, last, tx, target_y(row),
                                                10 + static_cast<int>(i)));
@@ -98,6 +107,7 @@ std::vector<Symbol> drag_board_symbols(const DragBoardRow& row) {
                 for (Art& a : look::picture(word, 45, 8, 110)) shown.push_back(std::move(a));
                 shown.push_back(look::text(word, 0, 116, target_width, 40, 32, look::ink, true));
                 for (Art& a : shown) clip.art.push_back(look::on_frames(std::move(a), 2, answer_frames));
+                say_word(clip);
                 answer = look::place(row.answers[i], clip.id, first, last, tx, target_y(row), 20 + static_cast<int>(i));
                 parts.push_back(std::move(clip));
             } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/exercises/shared/video_player.h"
 #include "activities/exercises/video_holders/holder_layout.h"
 #include "look/look.h"
 
@@ -79,8 +80,10 @@ ArtList subject_art(Kind kind, const std::string& subject, double size, double b
 }
 
 // A waiting child: an empty card with a question mark until its start frame; from there its
-// subject grows into place over a few frames and rests to the end of its run.
-Symbol child_symbol(const RevealRow& row, const RevealPair& pair, int index) {
+// subject grows into place over a few frames and rests to the end of its run. A picture word
+// with a video of its own then shows that video, which says the word; every click that plays
+// the child from its start frame places the player anew, so the word is said again.
+Symbol child_symbol(const RevealRow& row, const RevealPair& pair, int index, std::vector<Symbol>& players) {
     Symbol child;
     child.id = child.class_name = reveal_child_class(row, pair);
     const int frames = reveal_child_frames(pair);
@@ -95,7 +98,14 @@ Symbol child_symbol(const RevealRow& row, const RevealPair& pair, int index) {
     };
     add(subject_art(row.kind, pair.subject, child_size * 0.45, child_size), s, s + 1);
     add(subject_art(row.kind, pair.subject, child_size * 0.75, child_size), s + 2, s + 3);
-    add(subject_art(row.kind, pair.subject, child_size, child_size), s + 4, frames);
+    auto player = row.kind == Kind::Picture ? word_video_player(child.id + ".says", pair.subject, child_size)
+                                            : std::nullopt;
+    // The video, once it shows, shows the subject itself.
+    add(subject_art(row.kind, pair.subject, child_size, child_size), s + 4, player ? s + 4 : frames);
+    if (player) {
+        child.placements.push_back(look::place("", player->id, s + 5, frames, 0, child_size * 0.125, 1));
+        players.push_back(std::move(*player));
+    }
     return child;
 }
 
@@ -160,9 +170,11 @@ std::vector<Symbol> reveal_symbols(const RevealRow& row) {
             placed.push_back(p);
             for (Symbol& s : holder) symbols.push_back(std::move(s));
         } else {
-            symbols.push_back(child_symbol(row, pair, index + k));
+            std::vector<Symbol> players;
+            symbols.push_back(child_symbol(row, pair, index + k, players));
             placed.push_back(look::place(pair.child, symbols.back().id, 1, frames,
                                          at.x + (button_width - child_size) / 2, at.y, 1));
+            for (Symbol& player : players) symbols.push_back(std::move(player));
         }
         symbols.push_back(button_symbol(row, pair.button, pair.subject, index + k));
         placed.push_back(look::place(pair.button, symbols.back().id, 1, frames, at.x, at.y + child_size + 8, 2));

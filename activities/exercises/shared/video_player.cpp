@@ -1,5 +1,7 @@
 #include "activities/exercises/shared/video_player.h"
 
+#include "catalogue/catalogue.h"
+
 namespace abc::exercises {
 
 std::string video_file(const std::string& name) { return "video/" + name + ".webm"; }
@@ -10,6 +12,16 @@ Symbol video_player(const std::string& id, const VideoSpec& video) {
     player.kind = SymbolKind::Video;
     player.video = video;
     return player;
+}
+
+std::optional<Symbol> word_video_player(const std::string& id, const std::string& word, double width) {
+    const std::string file = catalogue::word_video(word);
+    if (file.empty()) return std::nullopt;
+    return video_player(id, {.file = file,
+                             .skin = VideoSkin::PlayOverPicture,
+                             .autoplay = true,
+                             .width = width,
+                             .height = width * 0.75});
 }
 
 }  // namespace abc::exercises

@@ -2,6 +2,7 @@
 // folder's video/ folder.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/movie.h"
@@ -13,5 +14,11 @@ std::string video_file(const std::string& name);
 
 // A video player symbol with the given id showing `video`.
 Symbol video_player(const std::string& id, const VideoSpec& video);
+
+// A player of the video that says `word`, `width` wide, starting by itself when it is placed,
+// with its play button over the picture so that a click says the word again; none for a word
+// that has no video. Placed from the frame after an answer or revealed word appears, it says the
+// word each time the clip that holds it shows it anew.
+std::optional<Symbol> word_video_player(const std::string& id, const std::string& word, double width);
 
 }  // namespace abc::exercises
