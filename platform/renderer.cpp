@@ -1,6 +1,7 @@
 #include "renderer.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -56,6 +57,7 @@ struct CairoDestroy {
 };
 using LayoutPtr = std::unique_ptr<PangoLayout, GObjectUnref>;
 using PangoContextPtr = std::unique_ptr<PangoContext, GObjectUnref>;
+using FontMapPtr = std::unique_ptr<PangoFontMap, GObjectUnref>;
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDestroy>;
 using CairoPtr = std::unique_ptr<cairo_t, CairoDestroy>;
 
@@ -131,10 +133,27 @@ struct LaidOutText {
     Box ink;
 };
 
-// Draws single art items straight onto a cairo context.
+// Fontconfig reads its configuration and font lists once and keeps them for the life of the
+// process. LeakSanitizer, when the program runs under it, is told not to count that one load.
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
+void load_font_configuration() {
+    static const bool loaded = [] {
+        if (__lsan_disable) __lsan_disable();
+        FcBool ok = FcInit();
+        if (__lsan_enable) __lsan_enable();
+        return ok == FcTrue;
+    }();
+    (void)loaded;
+}
+
+// Draws single art items straight onto a cairo context. Its fonts are its own: what pango keeps
+// of them (a font set for every size and family asked for) goes with the painter.
 class ArtPainter {
 public:
-    ArtPainter() : pango_(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+    ArtPainter()
+        : fonts_((load_font_configuration(), pango_cairo_font_map_new())),
+          pango_(pango_font_map_create_context(fonts_.get())) {
         // Unhinted metrics keep line breaks and widths the same at every scale, so art laid out
         // for the window wraps as it does in a screenshot.
         cairo_font_options_t* options = cairo_font_options_create();
@@ -143,9 +162,12 @@ public:
         cairo_font_options_destroy(options);
     }
 
-    // Lays out a text or glyph for drawing with cr's current scale.
-    LaidOutText lay_out(cairo_t* cr, const Art& art) {
-        pango_cairo_update_context(cr, pango_.get());
+    // Lays out a text or glyph once for every scale. The context keeps its identity matrix and
+    // is never brought to a cairo context's: at a new matrix pango matches its fonts anew and
+    // leaves fontconfig patterns behind that nothing frees, so a text whose scale changes every
+    // frame (a tween) would lose memory on each. Metrics are unhinted, so the layout is the same
+    // at any scale, and cairo draws the glyphs at the scale of the surface it draws on.
+    LaidOutText lay_out(const Art& art) {
         LayoutPtr layout(pango_layout_new(pango_.get()));
         bool glyph = art.kind == ArtKind::Glyph;
 
@@ -204,7 +226,7 @@ public:
             case ArtKind::Text:
             case ArtKind::Glyph: {
                 std::optional<LaidOutText> own;
-                if (!text) text = &own.emplace(lay_out(cr, art));
+                if (!text) text = &own.emplace(lay_out(art));
                 draw_text(cr, art, *text);
                 return;
             }
@@ -237,6 +259,7 @@ private:
         }
     }
 
+    FontMapPtr fonts_;
     PangoContextPtr pango_;
 };
 
@@ -333,10 +356,8 @@ void draw_lines(cairo_t* cr, const DrawingLayer& drawing) {
 TextMeasure measure_text(const Art& art) {
     TextMeasure measure;
     if (art.kind != ArtKind::Text && art.kind != ArtKind::Glyph) return measure;
-    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
-    CairoPtr cr(cairo_create(surface.get()));
-    ArtPainter painter;
-    LaidOutText laid_out = painter.lay_out(cr.get(), art);
+    thread_local ArtPainter painter;
+    LaidOutText laid_out = painter.lay_out(art);
     PangoLayout* layout = laid_out.layout.get();
     measure.lines = pango_layout_get_line_count(layout);
     measure.unknown_glyphs = pango_layout_get_unknown_glyphs_count(layout);
@@ -404,11 +425,11 @@ struct Renderer::Cache {
 
     // Rasterizes an item at the scale of cr's matrix; nothing when it shows nothing, would be
     // too large, or would take the cache past its bytes.
-    const Raster* rasterize(cairo_t* cr, const Art& art, const RasterKey& key, const cairo_matrix_t& m) {
+    const Raster* rasterize(const Art& art, const RasterKey& key, const cairo_matrix_t& m) {
         std::optional<LaidOutText> text;
         Box region = art.bounds();
         if (is_text(art)) {
-            text.emplace(painter.lay_out(cr, art));
+            text.emplace(painter.lay_out(art));
             region = text->ink;
             if (art.kind == ArtKind::Text && art.stroke.visible() && art.line_width > 0) {
                 double half = art.line_width / 2;
@@ -455,7 +476,7 @@ struct Renderer::Cache {
         }
         RasterKey key{&art, scale_key(m.xx), scale_key(m.yy)};
         const Raster* raster = find(key, art);
-        if (!raster && seen_last_frame.count(key)) raster = rasterize(cr, art, key, m);
+        if (!raster && seen_last_frame.count(key)) raster = rasterize(art, key, m);
         if (!raster) {
             seen_this_frame.insert(key);
             painter.draw(cr, art);
@@ -540,11 +561,6 @@ struct Renderer::Cache {
         cairo_restore(cr);
     }
 };
-
-// Fontconfig keeps its font lists for the life of the process and frees some of them in no
-// way a program can reach, so leak checking under the sanitizers would blame every program
-// that draws text. LeakSanitizer asks for this function when it is present.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 Renderer::Renderer() : cache_(std::make_unique<Cache>()) {}
 Renderer::~Renderer() = default;
