@@ -93,6 +93,11 @@ std::unique_ptr<Instance> Instance::make(Stage& stage, MoviePtr movie, const Sym
     return instance;
 }
 
+std::unique_ptr<Instance> Instance::make_root(Stage& stage, MoviePtr movie) {
+    const Symbol& root = movie->root;
+    return make(stage, std::move(movie), root, "root", nullptr, -1);
+}
+
 void Instance::build() {
     update_placements(1);
     if (kind_ == InstanceKind::Video && stage_->video()) video_ = stage_->video()->open(symbol_->video);
@@ -198,6 +203,12 @@ void Instance::jump(int target, bool then_play) {
 void Instance::advance() {
     if (symbol_->frame_count <= 1) return;  // a one-frame timeline rests
     enter_frame(frame_ >= symbol_->frame_count ? 1 : frame_ + 1);
+}
+
+void Instance::tick_advance() {
+    if (!on_display_ || !playing_ || kind_ != InstanceKind::Clip) return;
+    if (born_tick_ == stage_->tick_count() || moved_tick_ == stage_->tick_count()) return;
+    advance();
 }
 
 void Instance::play() { playing_ = true; }
@@ -378,6 +389,13 @@ bool Instance::has_handler(PointerEvent event, const HandlerKey& key) const {
 std::size_t Instance::handler_count(PointerEvent event) const {
     return static_cast<std::size_t>(
         std::count_if(handlers_.begin(), handlers_.end(), [event](const Handler& h) { return h.event == event; }));
+}
+
+std::vector<std::function<void()>> Instance::handlers_for(PointerEvent event) const {
+    std::vector<std::function<void()>> run;
+    for (const Handler& h : handlers_)
+        if (h.event == event) run.push_back(h.run);
+    return run;
 }
 
 bool Instance::is_control() const {

@@ -165,9 +165,22 @@ public:
     // [Art] What to draw of the instance's own art on its current frame.
     const ArtList& art() const;
 
+    // [Stage] How the stage runs the display tree; the course's code does not call these.
+    // The root timeline of a movie opened on the stage, with the children of its frame 1.
+    static std::unique_ptr<Instance> make_root(Stage& stage, MoviePtr movie);
+    // Runs frame 1's action, then the children's, once.
+    void run_entry();
+    // The instance and everything in it leave the display: they stop taking part in anything.
+    void left_display();
+    // The tick's step: a playing clip moves on one frame, unless it was made in this tick or
+    // code moved it during the tick.
+    void tick_advance();
+    // The movie read for this loader object, shown inside it; nothing when it could not be read.
+    void attach_loaded(MoviePtr movie);
+    // The handlers of an event, copied, so that they can run while handlers are attached.
+    std::vector<std::function<void()>> handlers_for(PointerEvent event) const;
+
 private:
-    friend class Stage;
-    friend struct InstanceAccess;
     Instance(Stage& stage, MoviePtr movie, const Symbol* symbol, InstanceKind kind, std::string name,
              Instance* parent, int placement_index);
 
@@ -175,7 +188,6 @@ private:
                                           std::string name, Instance* parent, int placement_index);
     // Builds the children of frame 1 and the behaviour; actions run later in run_entry().
     void build();
-    void run_entry();
     void enter_frame(int target);
     void run_frame_action(int frame);
     void jump(int target, bool then_play);
@@ -186,8 +198,6 @@ private:
     void apply_tweens();
     void insert_child(std::unique_ptr<Instance> child);
     void remove_child(std::size_t index);
-    void left_display();
-    void attach_loaded(MoviePtr movie);
     void sort_children();
     Box own_art_bounds() const;
 

@@ -25,7 +25,7 @@ bool Stage::open_main(const std::string& movie_name, std::string* error) {
     }
     main_movie_ = result.movie;
     ++busy_;
-    root_ = Instance::make(*this, main_movie_, main_movie_->root, "root", nullptr, -1);
+    root_ = Instance::make_root(*this, main_movie_);
     root_->run_entry();
     --busy_;
     collect_garbage();
@@ -43,15 +43,14 @@ void Stage::tick() {
     attach_arrived_loads();
     for (Instance* instance : instances()) {
         // Instances left by an earlier step of this tick lie in the graveyard, still valid.
-        if (!instance->on_display_ || !instance->playing_ || instance->kind_ != InstanceKind::Clip) continue;
-        if (instance->born_tick_ == tick_count_ || instance->moved_tick_ == tick_count_) continue;
-        instance->advance();
+        instance->tick_advance();
     }
     double seconds = 1.0 / frame_rate();
     for (Instance* instance : instances()) {
-        if (!instance->video_) continue;
-        instance->video_->advance(seconds);
-        if (instance->video_->changed()) dirty_ = true;
+        VideoPlayback* video = instance->video();
+        if (!video) continue;
+        video->advance(seconds);
+        if (video->changed()) dirty_ = true;
     }
     in_tick_ = false;
     update_hover();
@@ -62,8 +61,8 @@ void Stage::tick() {
 bool Stage::at_rest() const {
     if (!waiting_loads_.empty()) return false;
     for (const Instance* i : instances()) {
-        if (i->kind_ == InstanceKind::Clip && i->playing_ && i->symbol_->frame_count > 1) return false;
-        if (i->video_ && i->video_->playing()) return false;
+        if (i->kind() == InstanceKind::Clip && i->playing() && i->total_frames() > 1) return false;
+        if (i->video() && i->video()->playing()) return false;
     }
     return true;
 }
@@ -76,7 +75,8 @@ std::vector<Instance*> Stage::instances() const {
         Instance* at = pending.back();
         pending.pop_back();
         all.push_back(at);
-        for (auto c = at->children_.rbegin(); c != at->children_.rend(); ++c) pending.push_back(c->get());
+        const auto& children = at->children();
+        for (auto c = children.rbegin(); c != children.rend(); ++c) pending.push_back(c->get());
     }
     return all;
 }
@@ -196,17 +196,15 @@ void Stage::update_hover() {
     dirty_ = true;
     ++busy_;
     for (auto i = before.rbegin(); i != before.rend(); ++i)
-        if (std::find(now.begin(), now.end(), *i) == now.end() && (*i)->on_display_) run_handlers(*i, PointerEvent::Out);
+        if (std::find(now.begin(), now.end(), *i) == now.end() && (*i)->on_display()) run_handlers(*i, PointerEvent::Out);
     for (Instance* i : now)
-        if (std::find(before.begin(), before.end(), i) == before.end() && i->on_display_)
+        if (std::find(before.begin(), before.end(), i) == before.end() && i->on_display())
             run_handlers(i, PointerEvent::Over);
     --busy_;
 }
 
 void Stage::run_handlers(Instance* control, PointerEvent event) {
-    std::vector<std::function<void()>> run;
-    for (const auto& h : control->handlers_)
-        if (h.event == event) run.push_back(h.run);
+    std::vector<std::function<void()>> run = control->handlers_for(event);
     ++busy_;
     for (auto& handler : run) handler();
     --busy_;
@@ -223,7 +221,7 @@ void Stage::run_stage_listeners(StageEvent event, Point p) {
 
 void Stage::add_stage_listener(const Instance& owner, StageEvent event, HandlerKey key,
                                std::function<void(Point)> listener) {
-    if (!owner.on_display_) return;  // it could never be dropped
+    if (!owner.on_display()) return;  // it could never be dropped
     for (const auto& l : stage_listeners_)
         if (l.owner == &owner && l.event == event && l.key == key) return;
     stage_listeners_.push_back({&owner, event, std::move(key), std::move(listener)});
@@ -240,9 +238,9 @@ void Stage::pointer_move(Point p) {
     // A player whose controls hold the press follows the pointer wherever it goes (a seek bar
     // being dragged); the others see the pointer while it is over them.
     Instance* holding = press_taken_by_skin_ ? pressed_ : nullptr;
-    if (holding && holding->video_) holding->video_->move(holding->stage_to_local(p));
+    if (holding && holding->video()) holding->video()->move(holding->stage_to_local(p));
     for (Instance* i : hovered_)
-        if (i->video_ && i != holding) i->video_->move(i->stage_to_local(p));
+        if (i->video() && i != holding) i->video()->move(i->stage_to_local(p));
     run_stage_listeners(StageEvent::Move, p);
     update_hover();
     --busy_;
@@ -257,7 +255,8 @@ void Stage::pointer_press(Point p) {
     pressed_ = control;
     press_taken_by_skin_ = false;
     dirty_ = true;
-    if (control && control->video_ && control->video_->press(control->stage_to_local(p))) press_taken_by_skin_ = true;
+    if (control && control->video() && control->video()->press(control->stage_to_local(p)))
+        press_taken_by_skin_ = true;
     if (control && !press_taken_by_skin_) run_handlers(control, PointerEvent::Press);
     run_stage_listeners(StageEvent::Press, p);
     --busy_;
@@ -274,10 +273,10 @@ void Stage::pointer_release(Point p) {
     press_taken_by_skin_ = false;
     dirty_ = true;
     if (skin) {
-        if (pressed && pressed->video_) pressed->video_->release(pressed->stage_to_local(p));
+        if (pressed && pressed->video()) pressed->video()->release(pressed->stage_to_local(p));
     } else if (control) {
         run_handlers(control, PointerEvent::Release);
-        if (control == pressed && control->on_display_) run_handlers(control, PointerEvent::Click);
+        if (control == pressed && control->on_display()) run_handlers(control, PointerEvent::Click);
     }
     run_stage_listeners(StageEvent::Release, p);
     update_hover();
