@@ -86,7 +86,7 @@ std::vector<Lesson> make_lessons() {
         // Our own lesson: words from a to h again.
         free_lesson(24, 1, "Words from a to h", "abcdefgh", {"apple", "ball", "cat", "dog", "egg", "fish", "goat", "hen"},
                     "review"),
-        free_lesson(24, 2, "Letters n, r, s and t", "nrst", {"nest", "rat", "sun", "tiger"}, "review"),
+        free_lesson(24, 2, "Letters we know", "nrst", {"nest", "rat", "sun", "tiger"}, "review"),
         free_lesson(25, 1, "The cat in the hat", "", {"cat_in_hat", "rat_on_mat", "phone"}, "cat_in_hat"),
         letter_lesson(25, 2, "u", {"umbrella", "uniform"}),
         // Our own lesson: water and plants.

@@ -32,7 +32,7 @@ const std::vector<DragBoardRow>& drag_board_rows() {
         {.movie = "Unit_19_1_3", .class_name = "Symbol6_30", .kind = Kind::Sequential, .arming_frame = 142,
          .items = {"drag_1", "drag_2", "drag_3", "drag_4"}, .targets = {"hit_1", "hit_2", "hit_3", "hit_4"},
          .answers = {"ans_1", "ans_2", "ans_3", "ans_4"}, .hand_cursor = true,
-         .words = {"zebra", "tiger", "fish", "play"}, .target_texts = {"zebra", "tiger", "fish", "play"},
+         .words = {"crow", "goat", "fish", "dog"}, .target_texts = {"crow", "goat", "fish", "dog"},
          .frames = 258,
          .steps = {{.frame = 142, .shown = {"drag_1"}, .hidden = {"drag_2", "drag_3", "drag_4"}},
                    {.frame = 166, .shown = {"drag_2"}, .hidden = {"drag_1", "drag_3", "drag_4"}},

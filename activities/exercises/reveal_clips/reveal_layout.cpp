@@ -113,15 +113,24 @@ Symbol button_symbol(const RevealRow& row, const std::string& button, const std:
     const Grid g = grid_of(row);
     look::ButtonArt art{.width = g.button_width, .height = g.button_height, .color = look::accent(index)};
     if (row.kind == Kind::Picture) {
+        // The word's picture on the button: its emoji, or its composed or drawn picture laid on
+        // each look, lifted and pressed with the face.
         std::string_view emoji = look::emoji_for(subject);
         if (!emoji.empty()) art.emoji = std::string(emoji);
-        else art.label = spoken(subject);
+        else if (!look::has_picture(subject)) art.label = spoken(subject);
         art.emoji_size = g.button_height * 0.68;
         art.label_size = g.button_height * 0.3;
-    } else {
-        art.label = row.kind == Kind::Number ? std::to_string(number_of(subject)) : subject;
-        art.label_size = std::min(g.button_height * 0.55, g.button_width * 0.28);
+        Symbol b = look::button(row.class_name + "." + button, art);
+        if (emoji.empty() && look::has_picture(subject)) {
+            const double size = g.button_height * 0.72;
+            for (auto [look, lift] : {std::pair{&b.looks.up, 0.0}, {&b.looks.over, -2.0}, {&b.looks.down, 3.0}})
+                for (Art& a : look::picture(subject, (g.button_width - 4 - size) / 2, lift + (g.button_height - 6 - size) / 2, size))
+                    look->push_back(std::move(a));
+        }
+        return b;
     }
+    art.label = row.kind == Kind::Number ? std::to_string(number_of(subject)) : subject;
+    art.label_size = std::min(g.button_height * 0.55, g.button_width * 0.28);
     return look::button(row.class_name + "." + button, art);
 }
 
@@ -180,10 +189,17 @@ std::vector<Symbol> reveal_symbols(const RevealRow& row) {
         placed.push_back(look::place(pair.button, symbols.back().id, 1, frames, at.x, at.y + child_size + 8, 2));
         ++k;
     }
+    // The placed buttons that the clip never arms hide nothing: their cells show their pictures
+    // from the start, so that no empty card waits above a button that reveals nothing.
     for (const std::string& button : row.unarmed) {
         Point at = cell(k);
         std::string subject = button.substr(0, button.find('_'));
         if (subject == "chicks") subject = "chick";
+        const double x = at.x + (button_width - child_size) / 2;
+        symbols.front().art.push_back(
+            look::rect(x, at.y, child_size, child_size, look::paper, 18, look::lighter(look::accent(index + k), 0.6), 4));
+        for (Art& a : look::picture(subject, x + child_size * 0.1, at.y + child_size * 0.1, child_size * 0.8))
+            symbols.front().art.push_back(std::move(a));
         symbols.push_back(button_symbol(row, button, subject, index + k));
         placed.push_back(look::place(button, symbols.back().id, 1, frames, at.x, at.y + child_size + 8, 2));
         ++k;
