@@ -2,6 +2,8 @@
 // slides last, and share a slide in columns when they must.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "activities/exercises/shared/exercise_slides.h"
 #include "lessons/slide_table.h"
 
@@ -80,6 +82,43 @@ TEST(ExerciseSlides, WhenCardsHoldEveryOtherSlideTheStartSlideComesBeforeACardSl
     cards.placements.push_back({"Unit_3_1_3", 0, "card"});
     placed = exercises::place_exercises({clip("Unit_3_1_3", "ex", 300)}, cards);
     EXPECT_EQ(placed.placements[0].slide, 1);  // nothing else is left
+}
+
+// A clip whose player starts by itself takes a slide where no other voice does; where none is
+// left, its players wait for a click.
+TEST(ExerciseSlides, OneVoiceASlide) {
+    const lessons::SlideRow* row = lessons::slide_row("Unit_3_1_3");
+    ASSERT_NE(row, nullptr);
+    lessons::ActivityContribution cards;
+    for (int slide = 1; slide < row->slides(); ++slide)
+        if (slide != 2 && slide != 3) cards.placements.push_back({"Unit_3_1_3", slide, "card"});
+    cards.placements.push_back({.movie = "Unit_3_1_3", .slide = 3, .symbol = "talking card", .speaks = true});
+    auto speaking = [](const std::string& name) {
+        exercises::ExerciseClip c = clip("Unit_3_1_3", name, 300);
+        Symbol player;
+        player.id = name + ".video";
+        player.kind = SymbolKind::Video;
+        c.symbols.push_back(player);
+        c.voices = {player.id};
+        return c;
+    };
+    auto placed = exercises::place_exercises({speaking("a"), clip("Unit_3_1_3", "quiet", 300), speaking("b"),
+                                              speaking("c")},
+                                             cards);
+    std::map<std::string, const lessons::SlideActivity*> by_name;
+    for (const auto& a : placed.placements) by_name[a.symbol] = &a;
+    std::map<std::string, bool> autoplay;
+    for (const auto& [movie, s] : placed.symbols)
+        if (s.kind == SymbolKind::Video) autoplay[s.id] = s.video.autoplay;
+    ASSERT_EQ(by_name.size(), 4u);
+    EXPECT_EQ(by_name["a"]->slide, 2);  // slide 3's card has the voice there
+    EXPECT_EQ(by_name["b"]->slide, 0);
+    EXPECT_TRUE(by_name["a"]->speaks && by_name["b"]->speaks);
+    EXPECT_TRUE(autoplay["a.video"] && autoplay["b.video"]);
+    // No slide is left without a voice: c shares one and waits.
+    EXPECT_FALSE(by_name["c"]->speaks);
+    EXPECT_FALSE(autoplay["c.video"]);
+    EXPECT_FALSE(by_name["quiet"]->speaks);
 }
 
 }  // namespace

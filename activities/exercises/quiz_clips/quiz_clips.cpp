@@ -2,13 +2,21 @@
 
 #include "activities/exercises/quiz_clips/quiz_behaviour.h"
 #include "activities/exercises/quiz_clips/quiz_layout.h"
+#include "activities/exercises/shared/video_player.h"
+#include "activities/exercises/video_holders/holder_layout.h"
 
 namespace abc::exercises {
 
 std::vector<ExerciseClip> quiz_clips() {
     std::vector<ExerciseClip> clips;
-    for (const QuizRow& row : quiz_rows())
-        clips.push_back({row.movie, row.class_name, quiz_symbols(row), {0, 0, quiz_width, quiz_height}, ""});
+    for (const QuizRow& row : quiz_rows()) {
+        // The reaction clips' players wait for their answers; a held video holder plays as soon
+        // as the quiz shows it.
+        std::vector<std::string> voices;
+        if (!row.holder.empty()) voices = self_starting_players(video_holder_symbols(row.movie, row.holder));
+        clips.push_back({row.movie, row.class_name, quiz_symbols(row), {0, 0, quiz_width, quiz_height}, "",
+                         std::move(voices)});
+    }
     return clips;
 }
 

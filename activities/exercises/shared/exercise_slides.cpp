@@ -12,35 +12,49 @@ namespace abc::exercises {
 lessons::ActivityContribution place_exercises(const std::vector<ExerciseClip>& clips,
                                               const lessons::ActivityContribution& cards) {
     std::map<std::string, std::set<int>> card_slides;
-    for (const lessons::SlideActivity& a : cards.placements) card_slides[a.movie].insert(a.slide);
+    std::set<std::pair<std::string, int>> voiced;  // slides where a clip already starts a player by itself
+    for (const lessons::SlideActivity& a : cards.placements) {
+        card_slides[a.movie].insert(a.slide);
+        if (a.speaks) voiced.insert({a.movie, a.slide});
+    }
 
     // First the slide of every clip, then the places of the clips on each slide.
     std::map<std::pair<std::string, int>, std::vector<const ExerciseClip*>> on_slide;
+    std::set<const ExerciseClip*> muted;
     for (const ExerciseClip& clip : clips) {
         const lessons::SlideRow* row = lessons::slide_row(clip.movie);
         if (!row) continue;
-        // Slides without cards first, then the slide with the fewest exercises, the start slide
-        // after the others, then the earlier slide.
+        // Slides without cards first, then, for a clip with a voice of its own, those where no
+        // other voice starts by itself, then the slide with the fewest exercises, the start
+        // slide after the others, then the earlier slide.
+        const bool speaks = !clip.voices.empty();
         int best = -1;
-        std::tuple<bool, std::size_t, bool> best_rank;
+        std::tuple<bool, bool, std::size_t, bool> best_rank;
         for (int slide = 0; slide < row->slides(); ++slide) {
-            std::tuple<bool, std::size_t, bool> rank{card_slides[clip.movie].count(slide) > 0,
-                                                     on_slide[{clip.movie, slide}].size(),
-                                                     slide == 0 && row->slides() > 1};
+            std::tuple<bool, bool, std::size_t, bool> rank{card_slides[clip.movie].count(slide) > 0,
+                                                           speaks && voiced.count({clip.movie, slide}) > 0,
+                                                           on_slide[{clip.movie, slide}].size(),
+                                                           slide == 0 && row->slides() > 1};
             if (best < 0 || rank < best_rank) {
                 best = slide;
                 best_rank = rank;
             }
         }
         on_slide[{clip.movie, best}].push_back(&clip);
+        // One voice at a time: where a slide has one already, this clip's players wait for a click.
+        if (speaks && !voiced.insert({clip.movie, best}).second) muted.insert(&clip);
     }
 
     lessons::ActivityContribution contribution;
     std::set<std::pair<std::string, std::string>> symbols_added;
-    for (const ExerciseClip& clip : clips)
-        if (lessons::slide_row(clip.movie))
-            for (const Symbol& s : clip.symbols)
-                if (symbols_added.insert({clip.movie, s.id}).second) contribution.symbols.push_back({clip.movie, s});
+    for (const ExerciseClip& clip : clips) {
+        if (!lessons::slide_row(clip.movie)) continue;
+        for (Symbol s : clip.symbols) {
+            if (muted.count(&clip) && std::find(clip.voices.begin(), clip.voices.end(), s.id) != clip.voices.end())
+                s.video.autoplay = false;
+            if (symbols_added.insert({clip.movie, s.id}).second) contribution.symbols.push_back({clip.movie, s});
+        }
+    }
 
     // Beside the column where the slide's root video players may stand.
     const Box area{lessons::activity_area.x, lessons::activity_area.y,
@@ -82,6 +96,7 @@ lessons::ActivityContribution place_exercises(const std::vector<ExerciseClip>& c
             a.x = cell_x + (cell_width - b.width * scale) / 2 - b.x * scale;
             a.y = cell_y + (cell_height - b.height * scale) / 2 - b.y * scale;
             a.depth = 100 + static_cast<int>(i);  // in front of any card on a shared slide
+            a.speaks = !clip.voices.empty() && !muted.count(&clip);
             contribution.placements.push_back(a);
         }
     }

@@ -18,6 +18,8 @@ struct ExerciseClip {
     std::vector<Symbol> symbols; // its own symbol first, then every symbol it places
     Box box;                     // what its art covers, in its own coordinates
     std::string name;            // instance name on the slide; empty for none
+    // The players that start with sound by themselves once the clip is shown, by symbol id.
+    std::vector<std::string> voices = {};
 };
 
 // Places the clips in their order: each on the slide of its movie without sound cards that holds

@@ -24,4 +24,11 @@ std::optional<Symbol> word_video_player(const std::string& id, const std::string
                              .height = width * 0.75});
 }
 
+std::vector<std::string> self_starting_players(const std::vector<Symbol>& symbols) {
+    std::vector<std::string> ids;
+    for (const Symbol& s : symbols)
+        if (s.kind == SymbolKind::Video && s.video.autoplay) ids.push_back(s.id);
+    return ids;
+}
+
 }  // namespace abc::exercises

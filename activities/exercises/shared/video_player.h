@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/movie.h"
 
@@ -20,5 +21,8 @@ Symbol video_player(const std::string& id, const VideoSpec& video);
 // that has no video. Placed from the frame after an answer or revealed word appears, it says the
 // word each time the clip that holds it shows it anew.
 std::optional<Symbol> word_video_player(const std::string& id, const std::string& word, double width);
+
+// The ids of the players among the symbols that start by themselves when they are shown.
+std::vector<std::string> self_starting_players(const std::vector<Symbol>& symbols);
 
 }  // namespace abc::exercises

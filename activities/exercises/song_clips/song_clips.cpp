@@ -1,5 +1,6 @@
 #include "activities/exercises/song_clips/song_clips.h"
 
+#include "activities/exercises/shared/video_player.h"
 #include "activities/exercises/song_clips/song_behaviour.h"
 #include "activities/exercises/song_clips/song_layout.h"
 
@@ -7,9 +8,12 @@ namespace abc::exercises {
 
 std::vector<ExerciseClip> song_clips() {
     std::vector<ExerciseClip> clips;
-    for (const SongClipRow& row : song_clip_rows())
-        clips.push_back({row.movie, row.class_name, song_clip_symbols(row),
-                         {0, 0, song_clip_width, song_clip_height}, ""});
+    for (const SongClipRow& row : song_clip_rows()) {
+        std::vector<Symbol> symbols = song_clip_symbols(row);
+        std::vector<std::string> voices = self_starting_players(symbols);
+        clips.push_back({row.movie, row.class_name, std::move(symbols), {0, 0, song_clip_width, song_clip_height}, "",
+                         std::move(voices)});
+    }
     return clips;
 }
 

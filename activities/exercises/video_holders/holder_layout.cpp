@@ -53,13 +53,16 @@ std::vector<Symbol> video_holder_symbols(const VideoHolderRow& row) {
                   look::rect(border - 4, border - 4, player_width + 8, player_height + 8, look::ink, 8)};
     std::vector<Symbol> symbols = {holder};
 
-    // The players share the frames from the first that holds them to the last, in turn.
+    // The players share the frames from the first that holds them to the last, in turn. One
+    // voice at a time: the first starts by itself, the others show their first picture and wait
+    // for a click.
     const int count = static_cast<int>(row.videos.size());
     const int span = frames - first + 1;
     for (int i = 0; i < count; ++i) {
         Symbol player = video_player(row.class_name + ".video_" + std::to_string(i + 1),
                                      {.file = row.videos[static_cast<std::size_t>(i)],
                                       .skin = VideoSkin::PlayOverPicture,
+                                      .autoplay = i == 0,
                                       .width = player_width,
                                       .height = player_height});
         symbols.push_back(player);

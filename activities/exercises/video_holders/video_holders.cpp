@@ -1,6 +1,7 @@
 #include "activities/exercises/video_holders/video_holders.h"
 
 #include "activities/exercises/video_holders/holder_behaviour.h"
+#include "activities/exercises/shared/video_player.h"
 #include "activities/exercises/video_holders/holder_layout.h"
 
 namespace abc::exercises {
@@ -8,8 +9,11 @@ namespace abc::exercises {
 std::vector<ExerciseClip> video_holders() {
     std::vector<ExerciseClip> clips;
     for (const VideoHolderRow& row : video_holder_rows())
-        if (row.shape == HolderShape::PlayThrough || row.shape == HolderShape::Plain)
-            clips.push_back({row.movie, row.class_name, video_holder_symbols(row), video_holder_box(), ""});
+        if (row.shape == HolderShape::PlayThrough || row.shape == HolderShape::Plain) {
+            std::vector<Symbol> symbols = video_holder_symbols(row);
+            std::vector<std::string> voices = self_starting_players(symbols);
+            clips.push_back({row.movie, row.class_name, std::move(symbols), video_holder_box(), "", std::move(voices)});
+        }
     return clips;
 }
 
