@@ -17,8 +17,9 @@ const std::vector<DragBoardRow>& drag_board_rows() {
          .items = {"drag_1", "drag_2", "drag_3"}, .targets = {"hit_1", "hit_2", "hit_3"},
          .answers = {"ans_1", "ans_2", "ans_3"}, .hand_cursor = true, .words = {"cat", "hen", "dog"},
          .target_texts = {"cat", "hen", "dog"}, .frames = 1,
-         // Every answer is the lesson's happy video, waiting in its target until played.
-         .answer_holders = {"ans_1_16", "ans_1_16", "ans_1_16"}},
+         // The answers wait above their targets until played: the hen's says "hen", the others
+         // are the lesson's happy video.
+         .answer_holders = {"ans_1_16", "Symbol4_27", "ans_1_16"}},
         {.movie = "Unit_24_4_6", .class_name = "Symbol1_22", .kind = Kind::Simultaneous, .arming_frame = 1,
          .items = {"drag_n", "drag_r", "drag_s", "drag_t"}, .targets = {"hit_n", "hit_r", "hit_s", "hit_t"},
          .answers = {"ans_n", "ans_r", "ans_s", "ans_t"}, .hand_cursor = true, .words = {"net", "rat", "sun", "tiger"},
