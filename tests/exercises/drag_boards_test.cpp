@@ -14,6 +14,7 @@
 #include "lessons/slide_activities.h"
 #include "platform/stage.h"
 #include "tests/support/test_movies.h"
+#include "tests/support/exercise_symbols.h"
 
 namespace abc::test {
 namespace {
@@ -109,22 +110,14 @@ TEST(DragBoardRows, EveryBoardHasItsChildrenSymbolsAndLargeItems) {
     EXPECT_EQ(rows_of(DragBoardKind::Simultaneous).size(), 2u);
     EXPECT_EQ(rows_of(DragBoardKind::Counted).size(), 1u);
     EXPECT_EQ(rows_of(DragBoardKind::Sequential).size(), 2u);
-    std::set<std::pair<std::string, std::string>> classes;
+    ExerciseSymbols symbols;
     for (const exercises::ExerciseClip& c : exercises::drag_boards()) {
         SCOPED_TRACE(c.movie + " " + c.class_name);
         const DragBoardRow* row = exercises::find_drag_board(c.movie, c.class_name);
         ASSERT_NE(row, nullptr);
-        EXPECT_TRUE(classes.insert({c.movie, c.class_name}).second);
-        ASSERT_FALSE(c.symbols.empty());
-        EXPECT_EQ(c.symbols.front().id, c.class_name);
-        EXPECT_EQ(c.symbols.front().class_name, c.class_name);
-        EXPECT_EQ(c.symbols.front().frame_count, row->frames);
-        std::set<std::string> ids;
-        for (const Symbol& s : c.symbols) {
-            EXPECT_TRUE(ids.insert(s.id).second) << "symbol id used twice: " << s.id;
-            bool holder = exercises::find_video_holder(c.movie, s.id.substr(0, s.id.find('.'))) != nullptr;
-            EXPECT_TRUE(holder || s.id.rfind(c.class_name, 0) == 0) << s.id;
-        }
+        const Symbol* own = symbols.check(c);
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(own->frame_count, row->frames);
         EXPECT_EQ(row->targets.size(), row->items.size());
         EXPECT_TRUE(row->answers.empty() || row->answers.size() == row->items.size());
 

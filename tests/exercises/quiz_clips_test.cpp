@@ -16,6 +16,7 @@
 #include "platform/stage.h"
 #include "tests/support/exercise_stage.h"
 #include "tests/support/test_movies.h"
+#include "tests/support/exercise_symbols.h"
 
 namespace abc::test {
 namespace {
@@ -86,19 +87,14 @@ TEST(QuizRows, EveryQuizAndReactionHasItsClassSymbolsAndLargeButtons) {
     EXPECT_EQ(exercises::reaction_rows().size(), 15u);
     EXPECT_EQ(three_button_quizzes().size(), 2u);
 
-    std::map<std::string, std::set<std::string>> ids;  // symbol ids by movie
+    ExerciseSymbols symbols;
     for (const exercises::ExerciseClip& c : exercises::quiz_clips()) {
         SCOPED_TRACE(c.movie + " " + c.class_name);
         const QuizRow* row = exercises::find_quiz(c.movie, c.class_name);
         ASSERT_NE(row, nullptr);
-        ASSERT_FALSE(c.symbols.empty());
-        const Symbol& own = c.symbols.front();
-        EXPECT_EQ(own.id, c.class_name);
-        EXPECT_EQ(own.class_name, c.class_name);
-        for (const Symbol& s : c.symbols) {
-            EXPECT_TRUE(ids[c.movie].insert(s.id).second) << "symbol id used twice: " << s.id;
-            EXPECT_EQ(s.id.rfind(c.class_name, 0) == 0 || s.id.rfind(row->holder, 0) == 0, true) << s.id;
-        }
+        const Symbol* checked = symbols.check(c);
+        ASSERT_NE(checked, nullptr);
+        const Symbol& own = *checked;
         // Every answer and word button is large, and buttons proper are exactly where the row says.
         for (const exercises::QuizQuestion& q : row->questions) {
             std::vector<std::string> names;

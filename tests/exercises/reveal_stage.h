@@ -18,6 +18,7 @@
 #include "lessons/slide_table.h"
 #include "tests/support/exercise_stage.h"
 #include "tests/support/test_movies.h"
+#include "tests/support/exercise_symbols.h"
 
 namespace abc::test {
 
@@ -80,25 +81,20 @@ private:
 // every child with a timeline of its own, every button a button proper on every frame.
 inline void expect_clip_symbols(const std::vector<RevealRow>& rows, const std::vector<exercises::ExerciseClip>& clips) {
     EXPECT_EQ(clips.size(), rows.size());
-    std::map<std::string, std::set<std::string>> ids;  // symbol ids by movie
-    std::set<std::pair<std::string, std::string>> classes;
+    ExerciseSymbols symbols;
     for (const exercises::ExerciseClip& c : clips) {
         SCOPED_TRACE(c.movie + " " + c.class_name);
         const RevealRow* row = find_row(rows, c.movie, c.class_name);
         ASSERT_NE(row, nullptr);
-        EXPECT_TRUE(classes.insert({c.movie, c.class_name}).second) << "two rows of one class";
-        ASSERT_FALSE(c.symbols.empty());
-        const Symbol& own = c.symbols.front();
-        EXPECT_EQ(own.id, c.class_name);
-        EXPECT_EQ(own.class_name, c.class_name);
+        const Symbol* checked = symbols.check(c);
+        ASSERT_NE(checked, nullptr);
+        const Symbol& own = *checked;
         EXPECT_GE(own.frame_count, row->arming_frame);
         EXPECT_NE(lessons::slide_row(c.movie), nullptr) << "no lesson movie to hold it";
         // Alone on a slide, the clip fits the activity area beside the video column unshrunk.
-        EXPECT_GT(c.box.width, 0);
         EXPECT_LE(c.box.width, lessons::video_column.x - 20 - lessons::activity_area.x);
         EXPECT_LE(c.box.height, lessons::activity_area.height);
         EXPECT_EQ(c.name, row->name);
-        for (const Symbol& s : c.symbols) EXPECT_TRUE(ids[c.movie].insert(s.id).second) << "symbol id used twice: " << s.id;
 
         std::map<std::string, const Placement*> placed;
         for (const Placement& p : own.placements) EXPECT_TRUE(placed.emplace(p.name, &p).second) << p.name;
@@ -127,11 +123,7 @@ inline void expect_clip_symbols(const std::vector<RevealRow>& rows, const std::v
         for (const std::string& name : buttons) {
             const Symbol* button = symbol_of(name);
             ASSERT_NE(button, nullptr) << name;
-            EXPECT_EQ(button->kind, SymbolKind::Button) << name;
-            const ArtList& hit = button->looks.hit.empty() ? button->looks.up : button->looks.hit;
-            const Box b = bounds_of(hit, 1);
-            EXPECT_GE(b.width, 64) << name << " is too small for small hands";
-            EXPECT_GE(b.height, 64) << name << " is too small for small hands";
+            expect_large_button(*button);
             EXPECT_EQ(placed[name]->first_frame, 1);
             EXPECT_EQ(placed[name]->last_frame, own.frame_count);
         }

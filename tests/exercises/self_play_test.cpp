@@ -13,6 +13,7 @@
 #include "platform/stage.h"
 #include "tests/support/exercise_stage.h"
 #include "tests/support/test_movies.h"
+#include "tests/support/exercise_symbols.h"
 
 namespace abc::test {
 namespace {
@@ -67,24 +68,16 @@ TEST(SelfPlayRows, EveryClipHasItsShapeButtonAndSymbols) {
     EXPECT_EQ(rows_of(SelfPlayShape::Waiting).size(), 15u);
     EXPECT_EQ(rows_of(SelfPlayShape::Replay).size(), 3u);
 
-    std::map<std::string, std::set<std::string>> ids;  // symbol ids by movie
-    std::set<std::pair<std::string, std::string>> classes;
+    ExerciseSymbols symbols;
     for (const exercises::ExerciseClip& c : exercises::self_play_clips()) {
         SCOPED_TRACE(c.movie + " " + c.class_name);
         const SelfPlayRow* row = exercises::find_self_play(c.movie, c.class_name);
         ASSERT_NE(row, nullptr);
-        EXPECT_TRUE(classes.insert({c.movie, c.class_name}).second) << "two rows of one class";
-        ASSERT_FALSE(c.symbols.empty());
-        const Symbol& own = c.symbols.front();
-        EXPECT_EQ(own.id, c.class_name);
-        EXPECT_EQ(own.class_name, c.class_name);
+        const Symbol* checked = symbols.check(c);
+        ASSERT_NE(checked, nullptr);
+        const Symbol& own = *checked;
         EXPECT_EQ(own.frame_count, row->stop_frame);
         EXPECT_TRUE(c.name.empty());
-        EXPECT_GT(c.box.width, 0);
-        for (const Symbol& s : c.symbols) {
-            EXPECT_TRUE(ids[c.movie].insert(s.id).second) << "symbol id used twice: " << s.id;
-            EXPECT_EQ(s.id.rfind(c.class_name, 0), 0u) << s.id;
-        }
         // The button proper is on every frame, large enough for small hands.
         int buttons = 0;
         for (const Placement& p : own.placements) {
@@ -94,10 +87,7 @@ TEST(SelfPlayRows, EveryClipHasItsShapeButtonAndSymbols) {
             EXPECT_EQ(p.last_frame, own.frame_count);
             auto symbol = std::find_if(c.symbols.begin(), c.symbols.end(), [&](const Symbol& s) { return s.id == p.symbol; });
             ASSERT_NE(symbol, c.symbols.end());
-            EXPECT_EQ(symbol->kind, SymbolKind::Button);
-            Box hit = bounds_of(symbol->looks.hit, 1);
-            EXPECT_GE(hit.width, 64);
-            EXPECT_GE(hit.height, 64);
+            expect_large_button(*symbol);
         }
         EXPECT_EQ(buttons, 1);
         if (!row->start_label.empty()) {

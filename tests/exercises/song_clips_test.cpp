@@ -15,6 +15,7 @@
 #include "platform/video.h"
 #include "tests/support/exercise_stage.h"
 #include "tests/support/test_movies.h"
+#include "tests/support/exercise_symbols.h"
 
 namespace abc::test {
 namespace {
@@ -98,31 +99,22 @@ TEST(SongClipRows, EveryClipHasItsLabelButtonPlayersAndSymbols) {
     const auto& rows = exercises::song_clip_rows();
     EXPECT_EQ(rows.size(), 8u);
 
-    std::map<std::string, std::set<std::string>> ids;  // symbol ids by movie
-    std::set<std::pair<std::string, std::string>> classes;
+    ExerciseSymbols symbols;
     for (const exercises::ExerciseClip& c : exercises::song_clips()) {
         SCOPED_TRACE(c.movie + " " + c.class_name);
         const SongClipRow* row = exercises::find_song_clip(c.movie, c.class_name);
         ASSERT_NE(row, nullptr);
-        EXPECT_TRUE(classes.insert({c.movie, c.class_name}).second) << "two rows of one clip";
-        ASSERT_FALSE(c.symbols.empty());
-        const Symbol& own = c.symbols.front();
-        EXPECT_EQ(own.id, c.class_name);
-        EXPECT_EQ(own.class_name, c.class_name);
+        const Symbol* checked = symbols.check(c);
+        ASSERT_NE(checked, nullptr);
+        const Symbol& own = *checked;
         EXPECT_EQ(own.frame_count, song_stop_frame);
         auto label = own.frame_of("song");
         ASSERT_TRUE(label.has_value());
         EXPECT_GT(*label, song_arming_frame);
         EXPECT_LE(*label, song_stop_frame);
-        EXPECT_GT(c.box.width, 0);
-        EXPECT_GT(c.box.height, 0);
 
         std::map<std::string, const Symbol*> by_id;
-        for (const Symbol& s : c.symbols) {
-            EXPECT_TRUE(ids[c.movie].insert(s.id).second) << "symbol id used twice: " << s.id;
-            EXPECT_EQ(s.id.rfind(c.class_name, 0), 0u) << s.id;
-            by_id[s.id] = &s;
-        }
+        for (const Symbol& s : c.symbols) by_id[s.id] = &s;
         int buttons = 0, players = 0;
         std::set<std::string> videos;
         for (const Placement& p : own.placements) {
@@ -133,12 +125,9 @@ TEST(SongClipRows, EveryClipHasItsLabelButtonPlayersAndSymbols) {
             if (p.name == "song") {
                 // The button proper shows from the start, large enough for small hands.
                 ++buttons;
-                EXPECT_EQ(placed.kind, SymbolKind::Button);
+                expect_large_button(placed);
                 EXPECT_EQ(p.first_frame, 1);
                 EXPECT_EQ(p.last_frame, song_stop_frame);
-                Box hit = bounds_of(placed.looks.hit, 1);
-                EXPECT_GE(hit.width, 64);
-                EXPECT_GE(hit.height, 64);
             }
             if (placed.kind == SymbolKind::Video) {
                 // Shown from the frame after the label on, so it plays on while the clip rests on

@@ -14,6 +14,7 @@
 #include "platform/stage.h"
 #include "tests/support/exercise_stage.h"
 #include "tests/support/test_movies.h"
+#include "tests/support/exercise_symbols.h"
 
 namespace abc::test {
 namespace {
@@ -96,23 +97,15 @@ TEST(StepThroughRows, EveryClipHasItsButtonsLabelsAndSymbols) {
     EXPECT_EQ(rows_of(StepKind::FrameArmed).size(), 2u);
     EXPECT_EQ(rows_of(StepKind::NextFrame).size(), 6u);
 
-    std::map<std::string, std::set<std::string>> ids;  // symbol ids by movie
-    std::set<std::pair<std::string, std::string>> classes;
+    ExerciseSymbols symbols;
     for (const exercises::ExerciseClip& c : exercises::step_through_clips()) {
         SCOPED_TRACE(c.movie + " " + c.class_name);
         const StepThroughRow* row = exercises::find_step_through(c.movie, c.class_name);
         ASSERT_NE(row, nullptr);
-        EXPECT_TRUE(classes.insert({c.movie, c.class_name}).second) << "two rows of one class";
-        ASSERT_FALSE(c.symbols.empty());
-        const Symbol& own = c.symbols.front();
-        EXPECT_EQ(own.id, c.class_name);
-        EXPECT_EQ(own.class_name, c.class_name);
+        const Symbol* checked = symbols.check(c);
+        ASSERT_NE(checked, nullptr);
+        const Symbol& own = *checked;
         EXPECT_EQ(own.frame_count, row->frame_count);
-        EXPECT_GT(c.box.width, 0);
-        for (const Symbol& s : c.symbols) {
-            EXPECT_TRUE(ids[c.movie].insert(s.id).second) << "symbol id used twice: " << s.id;
-            EXPECT_EQ(s.id.rfind(c.class_name, 0), 0u) << s.id;
-        }
         // Every step button is a button proper large enough for small hands, placed on its
         // arming frame, and every label it jumps to is on the clip's timeline.
         for (const StepButton& b : row->buttons) {
@@ -123,10 +116,7 @@ TEST(StepThroughRows, EveryClipHasItsButtonsLabelsAndSymbols) {
             EXPECT_TRUE(p->covers(b.armed_on));
             const Symbol* s = symbol_of(c, p->symbol);
             ASSERT_NE(s, nullptr);
-            EXPECT_EQ(s->kind, SymbolKind::Button);
-            Box hit = bounds_of(s->looks.hit.empty() ? s->looks.up : s->looks.hit, 1);
-            EXPECT_GE(hit.width, 64);
-            EXPECT_GE(hit.height, 64);
+            expect_large_button(*s);
             for (const std::string& label : {b.label, b.then_label}) {
                 if (label.empty()) continue;
                 EXPECT_TRUE(own.frame_of(label).has_value()) << label;

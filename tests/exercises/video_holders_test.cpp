@@ -10,6 +10,7 @@
 
 #include "activities/exercises/video_holders/holder_layout.h"
 #include "activities/exercises/video_holders/video_holders.h"
+#include "tests/support/exercise_symbols.h"
 #include "platform/stage.h"
 #include "tests/support/test_movies.h"
 
@@ -160,28 +161,22 @@ TEST(VideoHolderRows, EveryHolderHasItsShapePlayersAndSymbols) {
 
     const std::filesystem::path pool = std::filesystem::path(ABC_TEST_DATA).parent_path().parent_path() / "content/media";
     const std::map<std::string, std::size_t> several = {{"Symbol5copy_14", 2}, {"_11a_25", 2}, {"all_1_52", 5}};
-    std::map<std::string, std::set<std::string>> ids;  // symbol ids by movie
-    std::set<std::pair<std::string, std::string>> classes;
+    ExerciseSymbols checked;
     for (const VideoHolderRow& row : exercises::video_holder_rows()) {
         SCOPED_TRACE(row.movie + " " + row.class_name);
-        EXPECT_TRUE(classes.insert({row.movie, row.class_name}).second) << "two rows of one class";
         EXPECT_EQ(exercises::find_video_holder(row.movie, row.class_name), &row);
         auto n = several.find(row.class_name);
         EXPECT_EQ(row.videos.size(), n == several.end() ? 1u : n->second);
         for (const std::string& file : row.videos) EXPECT_TRUE(std::filesystem::exists(pool / file)) << file;
 
         std::vector<Symbol> symbols = exercises::video_holder_symbols(row.movie, row.class_name);
-        ASSERT_FALSE(symbols.empty());
-        EXPECT_EQ(symbols.front().id, row.class_name);
-        EXPECT_EQ(symbols.front().class_name, row.class_name);
+        ASSERT_NE(checked.check(row.movie, row.class_name, symbols), nullptr);
         EXPECT_EQ(symbols.front().frame_count, exercises::holder_frames(row));
         if (row.stop_frame > 0) {
             EXPECT_GE(symbols.front().frame_count, row.stop_frame);
         }
         std::size_t players = 0;
         for (const Symbol& s : symbols) {
-            EXPECT_TRUE(ids[row.movie].insert(s.id).second) << "symbol id used twice: " << s.id;
-            EXPECT_EQ(s.id.rfind(row.class_name, 0), 0u) << s.id;
             if (&s != &symbols.front()) {
                 EXPECT_TRUE(s.class_name.empty()) << s.id;
             }
