@@ -126,12 +126,14 @@ std::vector<Instance*> Instance::update_placements(int to) {
     }
     std::vector<Instance*> fresh;
     const auto& placements = symbol_->placements;
+    // Which placements have their instance already, in one pass: a timeline of many placements
+    // costs no more per frame than it has children.
+    std::vector<bool> placed(placements.size());
+    for (const auto& c : children_)
+        if (c->placement_index_ >= 0) placed[static_cast<std::size_t>(c->placement_index_)] = true;
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const Placement& p = placements[i];
-        if (!p.covers(to)) continue;
-        bool placed = std::any_of(children_.begin(), children_.end(),
-                                  [&](const auto& c) { return c->placement_index_ == static_cast<int>(i); });
-        if (placed) continue;
+        if (!p.covers(to) || placed[i]) continue;
         const Symbol* symbol = movie_->symbol(p.symbol);
         if (!symbol) continue;  // a parsed movie has none such; kept safe for movies built in code
         auto child = make(*stage_, movie_, *symbol, p.name, this, static_cast<int>(i));

@@ -1,5 +1,6 @@
 #include "movie.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -57,14 +58,18 @@ const Symbol* Movie::symbol(const std::string& id) const {
 namespace {
 
 // The largest timeline and tree a movie may have. Every placement is counted as made, so the
-// bounds hold whatever the timelines do; they lie far above what the course's largest movie
-// needs (about 400 instances, 3 levels, 3,300 art items, 5 KB of text) and far below what would
-// exhaust memory or the stack, or make a frame slow to make or draw.
+// bounds hold whatever the timelines do. They lie well above what the course's largest movie
+// needs (about 400 instances, 3 levels, 3,300 art items, 5 KB of text) and below what would
+// exhaust memory or the stack: drawn without rasters (all of it tweened), a frame of as much
+// art as they allow takes about a quarter of a second.
 constexpr int max_frames = 100000;
 constexpr int max_nesting = 32;
-constexpr std::int64_t max_instances = 10000;
-constexpr std::int64_t max_art_items = 50000;  // art items and path points
-constexpr std::int64_t max_text_bytes = 200000;
+constexpr std::int64_t max_instances = 4000;
+constexpr std::int64_t max_art_items = 10000;  // art items and path points
+constexpr std::int64_t max_text_bytes = 50000;
+// The area of all the art, in stage pixels at the scales of its placements: a thousand stages
+// (the course's main movie, all of its screens counted at once, covers about 240).
+constexpr double max_art_area = 1000 * 1280.0 * 720.0;
 // Larger files are not movies of this course; reading them would only waste memory.
 constexpr std::streamoff max_movie_file_bytes = 64 << 20;
 
@@ -317,6 +322,7 @@ struct Expanded {
     std::int64_t instances = 0;
     std::int64_t art_items = 0;
     std::int64_t text_bytes = 0;
+    double art_area = 0;
     int levels = 0;  // the longest chain of placements below it
 };
 
@@ -324,7 +330,18 @@ void add_art(Expanded& cost, const ArtList& art) {
     for (const Art& a : art) {
         cost.art_items += 1 + static_cast<std::int64_t>(a.points.size());
         cost.text_bytes += static_cast<std::int64_t>(a.text.size());
+        const Box box = a.bounds();
+        cost.art_area += box.width * box.height;
     }
+}
+
+// The most a placement ever scales what it places, tweens included: linear tweens go no
+// further than their keys.
+double magnification(const Placement& p) {
+    auto largest = [](const Transform& t) { return std::max(std::abs(t.scale_x), std::abs(t.scale_y)); };
+    double most = largest(p.transform);
+    for (const Keyframe& key : p.keyframes) most = std::max(most, largest(key.transform));
+    return most;
 }
 
 // Every placement names a symbol of the library, no symbol places itself however deep (building
@@ -354,6 +371,8 @@ private:
         add_art(cost, s.looks.over);
         add_art(cost, s.looks.down);
         add_art(cost, s.looks.hit);
+        if (s.kind == SymbolKind::Video) cost.art_area += s.video.width * s.video.height;
+        require(cost.art_area <= max_art_area, "the tree's art covers too much");
         for (const Placement& p : s.placements) {
             const Symbol* child = movie_.symbol(p.symbol);
             require_about(child != nullptr, "placement of symbol", p.symbol, "names an unknown symbol");
@@ -361,11 +380,13 @@ private:
             cost.instances += below.instances;
             cost.art_items += below.art_items;
             cost.text_bytes += below.text_bytes;
+            cost.art_area += magnification(p) * magnification(p) * below.art_area;
             cost.levels = std::max(cost.levels, below.levels + 1);
             // Checked at every step, so the sums never grow past a bound before they fail.
             require(cost.instances <= max_instances, "the tree of instances is too large");
             require(cost.art_items <= max_art_items, "the tree holds too much art");
             require(cost.text_bytes <= max_text_bytes, "the tree holds too much text");
+            require(cost.art_area <= max_art_area, "the tree's art covers too much");
         }
         done_.insert(&s);
         return costs_[&s] = cost;

@@ -309,15 +309,20 @@ TEST(MovieTrees, TreesTooDeepOrTooLargeWhenExpandedAreRefusedBeforeAnythingIsMad
         // Seen symbols are not walked again, yet their depth still counts.
         {"a chain 30,000 deep", nested(30000, 1), "nest too deeply"},
         {"a chain one level too deep", nested(33, 1), "nest too deeply"},
-        {"20,000 instances side by side", placed_times("\"frames\": 1", 20000), "too large"},
-        {"a symbol of 100 art items placed 1,000 times",
+        {"5,000 instances side by side", placed_times("\"frames\": 1", 5000), "too large"},
+        {"a symbol of 100 art items placed 101 times",
          placed_times("\"art\": [" + [] {
              std::string art;
              for (int i = 0; i < 100; ++i) art += (i ? ", " : "") + std::string("{\"type\": \"rect\", \"w\": 5, \"h\": 5}");
              return art;
-         }() + "]", 1000), "too much art"},
-        {"5 KB of text placed 100 times",
-         placed_times("\"art\": [{\"type\": \"text\", \"w\": 100, \"h\": 20, " + long_text + "}]", 100), "too much text"},
+         }() + "]", 101), "too much art"},
+        {"a stage-sized rectangle placed 1,001 times",
+         placed_times("\"art\": [{\"type\": \"rect\", \"w\": 1280, \"h\": 720}]", 1001), "covers too much"},
+        {"a stage magnified forty times in a tween",
+         placing("\"art\": [{\"type\": \"rect\", \"w\": 1280, \"h\": 720}]", ", \"keys\": [{\"frame\": 1, \"scale\": 40}]"),
+         "covers too much"},
+        {"5 KB of text placed 11 times",
+         placed_times("\"art\": [{\"type\": \"text\", \"w\": 100, \"h\": 20, " + long_text + "}]", 11), "too much text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -328,7 +333,7 @@ TEST(MovieTrees, TreesTooDeepOrTooLargeWhenExpandedAreRefusedBeforeAnythingIsMad
     }
     // Within the bounds: a chain as deep as they allow, and a broad tree.
     EXPECT_TRUE(parse_movie(nested(32, 1), "deep")) << parse_movie(nested(32, 1), "deep").message();
-    EXPECT_TRUE(parse_movie(nested(12, 2), "broad")) << parse_movie(nested(12, 2), "broad").message();
+    EXPECT_TRUE(parse_movie(nested(11, 2), "broad")) << parse_movie(nested(11, 2), "broad").message();
 }
 
 // An instance's cost does not grow with its timeline: a symbol of 100,000 frames placed 3,000
