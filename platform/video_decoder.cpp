@@ -37,6 +37,15 @@ constexpr int max_consecutive_errors = 64;
 // counts as due this much before its stored time, so a 24 fps clock meets every frame on its tick.
 constexpr double timestamp_slack = 0.001;
 constexpr double no_target = -std::numeric_limits<double>::infinity();
+// The largest picture shown: a full HD one (the course's are 640 x 360 at most). A damaged file
+// may claim pictures of thousands of pixels a side, each of which would take hundreds of MB
+// to queue and seconds to draw; such a file, or picture, is taken as undecodable.
+constexpr std::int64_t max_picture_pixels = 1920 * 1080;
+
+bool picture_size_ok(int width, int height) {
+    return av_image_check_size(width, height, 0, nullptr) >= 0 &&
+           std::int64_t{width} * height <= max_picture_pixels;
+}
 
 bool due(double frame_time, double t) { return frame_time <= t + timestamp_slack; }
 
@@ -235,7 +244,7 @@ bool VideoDecoder::State::open_file(const std::string& path) {
     if (!video_codec) return false;
     width = video_codec->width;
     height = video_codec->height;
-    if (av_image_check_size(width, height, 0, nullptr) < 0) return false;
+    if (!picture_size_ok(width, height)) return false;
 
     const AVCodec* sound_codec = nullptr;
     const int sound_index =
@@ -367,7 +376,7 @@ bool VideoDecoder::State::emit_held() {
 
 // Converts a picture to cairo's layout and queues it, waiting while the queue is full.
 bool VideoDecoder::State::emit_picture(const AVFrame* decoded, double time) {
-    if (av_image_check_size(decoded->width, decoded->height, 0, nullptr) < 0) {
+    if (!picture_size_ok(decoded->width, decoded->height)) {
         note_error();
         return true;
     }

@@ -35,3 +35,7 @@ ffmpeg -hide_banner -loglevel error -y -f lavfi -i "color=c=white@0.5:s=64x48:r=
 
 # Text, with a .webm name.
 printf 'This is a plain text file with a video name.\nIt holds no pictures and no sound.\n' > not_a_video.webm
+
+# Two pictures larger than full HD (2000x1100), which the decoder refuses.
+ffmpeg -hide_banner -loglevel error -y -f lavfi -i "color=c=blue:s=2000x1100:r=24" \
+  -frames:v 2 -c:v libvpx -b:v 50k huge_picture.webm

@@ -306,7 +306,8 @@ TEST_P(VideoBadFiles, DoNotOpen) { EXPECT_EQ(VideoDecoder::open(GetParam().path)
 INSTANTIATE_TEST_SUITE_P(Files, VideoBadFiles,
                          testing::Values(BadFile{"Missing", data_file("no_such_video.webm")},
                                          BadFile{"Text", data_file("not_a_video.webm")},
-                                         BadFile{"Folder", data_file("")}),
+                                         BadFile{"Folder", data_file("")},
+                                         BadFile{"PicturesLargerThanFullHd", data_file("huge_picture.webm")}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Plays a decoder's whole clock and a little beyond, waiting for every picture, and checks what
