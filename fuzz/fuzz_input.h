@@ -8,6 +8,8 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+// Called once before the first input, outside the time an input is given.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 namespace abc::fuzz {
 

@@ -1,7 +1,7 @@
 // Plays the input as a sound file through the mixer, and as a video file through a video
 // player with its decoder and soundtrack: opened, played, drawn, sought and closed. The real
-// decoders run; the audio device is SDL's dummy one, opened once for the whole run (as the
-// course's sound output opens it once), so that each input costs no opening of the device.
+// decoders run; the audio device is SDL's dummy one, opened once for the whole run, so that
+// each input costs no opening of the device.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <cairo.h>
@@ -50,20 +50,21 @@ void play_video(abc::SdlSound& sound, const std::string& name) {
 
 }  // namespace
 
+// The audio device opens before the first input and stays open for the whole run.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(abc::SdlSound::device_frequency, MIX_DEFAULT_FORMAT, abc::SdlSound::device_channels,
+                      abc::SdlSound::device_buffer_samples) != 0)
+        std::abort();
+    std::atexit([] {
+        Mix_CloseAudio();
+        SDL_Quit();
+    });
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool device = [] {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        const bool opened =
-            SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-            Mix_OpenAudio(abc::SdlSound::device_frequency, MIX_DEFAULT_FORMAT, abc::SdlSound::device_channels,
-                          abc::SdlSound::device_buffer_samples) == 0;
-        std::atexit([] {
-            Mix_CloseAudio();
-            SDL_Quit();
-        });
-        return opened;
-    }();
-    if (!device) std::abort();
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     // Made anew for each input, so that nothing decoded for one input is kept for the next.
     abc::SdlSound sound(abc::fuzz::scratch_folder());

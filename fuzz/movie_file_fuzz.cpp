@@ -5,6 +5,8 @@
 #include "fuzz_input.h"
 #include "platform/movie.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     abc::MovieReadResult read = abc::parse_movie(text, "fuzz");

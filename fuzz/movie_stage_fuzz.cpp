@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int steps = 24;
-constexpr int draw_every = 8;
 constexpr double draw_scale = 0.25;
 
 const abc::BehaviourRegistry& course_registry() {
@@ -40,6 +39,13 @@ const std::set<std::string>& course_movie_names() {
 }
 
 }  // namespace
+
+// The course's tables are made before the first input, so that no input is charged for them.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    course_registry();
+    course_movie_names();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
@@ -77,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 driver.release_at(anywhere());
                 break;
         }
-        if (step % draw_every == 0) renderer.render(driver.stage(), target, draw_scale, 0, 0);
+        // Drawn as it opens and as it ends: the second drawing takes the rasters of the first.
+        if (step == 0 || step == steps - 1) renderer.render(driver.stage(), target, draw_scale, 0, 0);
     }
     cairo_surface_destroy(target);
     return 0;

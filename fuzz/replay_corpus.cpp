@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: no inputs in %s\n", argv[0], argv[1]);
         return 1;
     }
+    LLVMFuzzerInitialize(&argc, &argv);
     for (const auto& input : inputs) {
         std::ifstream in(input, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
