@@ -38,22 +38,23 @@ struct PlacedPad {
 class PadStage {
 public:
     Driver& open(const std::vector<PlacedPad>& pads, int root_frames = 1) {
+        // Named like the pads' lesson movie, so that they bind through the pads' own registration.
         Movie main;
-        main.name = "main";
+        main.name = pads.front().row->movie;
         main.root = clip("pad stage root", root_frames, "pad stage root");
-        app_.registry.add("main", "pad stage root", [](Instance& root) {
+        app_.registry.add(main.name, "pad stage root", [](Instance& root) {
             Instance* r = &root;
             for (int f = 1; f <= root.total_frames(); ++f) root.set_frame_action(f, [r] { r->stop(); });
             return std::make_unique<Script>();
         });
+        exercises::register_tracing_pads(app_.registry);
         add_symbol(main, button("btn", 100, 100));
         main.root.placements.push_back(place("btn", "btn", 1, root_frames, 1160, 300, 100));
         int depth = 0;
         for (const PlacedPad& placed : pads) {
             const TracingPadRow* row = placed.row;
+            EXPECT_EQ(row->movie, main.name) << "pads of two lesson movies on one stage";
             add_symbol(main, exercises::tracing_pad_symbol(*row));
-            app_.registry.add("main", row->class_name,
-                              [row](Instance& i) { return std::make_unique<TracingPad>(i, *row); });
             Placement p = place(row->class_name, row->class_name, 1, placed.last_frame, 0, 0, ++depth);
             p.transform = placed.at;
             if (placed.in_holder) {
@@ -68,7 +69,7 @@ public:
                 main.root.placements.push_back(p);
             }
         }
-        return app_.start(main);
+        return app_.start_as_itself(main);
     }
     Driver& driver() { return *app_; }
     Instance* pad(const TracingPadRow& row) const { return app_.driver->find(row.class_name); }

@@ -1,6 +1,6 @@
-// A small stage for sound cards: a main movie whose root timeline places real card symbols (from
-// the card layout) and binds them to the real card mechanism, run by the headless driver with
-// the recording sound output.
+// A small stage for sound cards: a movie named like the cards' lesson movie, whose root timeline
+// places real card symbols (from the card layout) bound through the sound cards' own
+// registration, run by the headless driver with the recording sound output.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "activities/sound_cards/card_layout.h"
 #include "activities/sound_cards/card_mechanism.h"
 #include "activities/sound_cards/card_table.h"
+#include "activities/sound_cards/sound_cards.h"
 #include "activities/sound_cards/sound_resources.h"
 #include "lessons/slide_activities.h"
 #include "platform/stage.h"
@@ -49,28 +50,27 @@ struct PlacedCard {
 
 class CardStage {
 public:
-    // The root has `root_frames` frames and stops on every one of them; each card is placed over
-    // its span. Every sound file the cards name is written, but for the names in `missing`.
+    // The root has `root_frames` frames and stops on every one of them; each card, all of one
+    // lesson movie, is placed over its span. Every sound file the cards name is written, but for
+    // the names in `missing`.
     void open(const std::vector<PlacedCard>& cards, int root_frames = 1, const std::vector<std::string>& missing = {},
               VideoBackend* video = nullptr) {
+        ASSERT_FALSE(cards.empty());
         Movie main;
-        main.name = "main";
+        main.name = cards.front().row->movie;
         main.root = clip("card stage root", root_frames, "card stage root");
-        registry_.add("main", "card stage root", [](Instance& root) {
+        registry_.add(main.name, "card stage root", [](Instance& root) {
             Instance* r = &root;
             for (int f = 1; f <= root.total_frames(); ++f) root.set_frame_action(f, [r] { r->stop(); });
             return std::make_unique<Script>();
         });
+        sound_cards::register_sound_cards(registry_);
         int depth = 0;
         for (const PlacedCard& placed : cards) {
             const CardClass& row = *placed.row;
+            ASSERT_EQ(row.movie, main.name) << "cards of two lesson movies on one stage";
             for (Symbol& s : sound_cards::card_symbols(row)) add_symbol(main, std::move(s));
             const CardPlan* plan = &sound_cards::card_plan(row);
-            registry_.add("main", row.class_name,
-                          [plan](Instance& i) { return std::make_unique<sound_cards::SoundCard>(i, *plan); });
-            for (const auto& picture : sound_cards::picture_clips())
-                if (picture.movie == row.movie && picture.class_name.rfind(row.class_name + ".", 0) == 0)
-                    registry_.add<sound_cards::RestingPicture>("main", picture.class_name);
             main.root.placements.push_back(
                 place(row.class_name, row.class_name, placed.first_frame, placed.last_frame, placed.x, placed.y, ++depth));
             for (const auto& h : plan->handlers)
@@ -80,7 +80,7 @@ public:
         write_movie(folder_, main);
         driver_ = std::make_unique<Driver>(folder_.path(), registry_, video);
         std::string error;
-        ASSERT_TRUE(driver_->open("main", &error)) << error;
+        ASSERT_TRUE(driver_->open(main.name, &error)) << error;
     }
 
     Driver& driver() { return *driver_; }

@@ -291,7 +291,7 @@ TEST(PictureRestart, AButtonWhosePictureClipIsNotThereStillPlaysItsWord) {
     const CardClass& row = row_of("Unit_17_1_3", "all_ob_1");
     TestApp app;
     Movie main;
-    main.name = "main";
+    main.name = row.movie;
     for (Symbol& s : sound_cards::card_symbols(row)) {
         if (s.id == row.class_name)
             std::erase_if(s.placements, [](const Placement& p) { return p.name == "rain"; });
@@ -299,11 +299,9 @@ TEST(PictureRestart, AButtonWhosePictureClipIsNotThereStillPlaysItsWord) {
     }
     main.root = clip("root", 1);
     main.root.placements = {place(row.class_name, row.class_name, 1, 1)};
-    const CardPlan* plan = &card_plan(row);
-    app.registry.add("main", row.class_name,
-                     [plan](Instance& i) { return std::make_unique<sound_cards::SoundCard>(i, *plan); });
+    sound_cards::register_sound_cards(app.registry);
     for (const char* sound : {"rain", "go_away", "play"}) app.folder.write(sound_cards::sound_path(sound), "mp3");
-    Driver& d = app.start(main);
+    Driver& d = app.start_as_itself(main);
     for (int guard = 0; guard < 100 && d.find(row.class_name)->playing(); ++guard) d.tick();
     ASSERT_EQ(d.find(row.class_name)->current_frame(), 29);
     ASSERT_EQ(d.find(row.class_name + "/rain"), nullptr);

@@ -81,10 +81,14 @@ void write_movie(const TempFolder& folder, const Movie& movie) {
 Driver& TestApp::start(const Movie& main) {
     Movie copy = main;
     copy.name = "main";
-    write_movie(folder, copy);
+    return start_as_itself(copy);
+}
+
+Driver& TestApp::start_as_itself(const Movie& movie) {
+    write_movie(folder, movie);
     driver = std::make_unique<Driver>(folder.path(), registry);
     std::string error;
-    EXPECT_TRUE(driver->open("main", &error)) << error;
+    EXPECT_TRUE(driver->open(movie.name, &error)) << error;
     return *driver;
 }
 

@@ -41,6 +41,9 @@ struct TestApp {
 
     // Writes the movie as the main movie "main" and opens it.
     Driver& start(const Movie& main);
+    // Writes the movie under its own name and opens it as the main movie: a lesson movie of the
+    // course, say, whose classes bind by that name through the course's registration.
+    Driver& start_as_itself(const Movie& movie);
     Driver& operator*() { return *driver; }
     Driver* operator->() { return driver.get(); }
 };
