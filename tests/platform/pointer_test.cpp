@@ -54,6 +54,46 @@ TEST_F(PointerTest, ClickIsPressAndReleaseOnTheSameControl) {
     EXPECT_EQ(stage().pressed(), nullptr);
 }
 
+// A press on one control released on another clicks neither: the press goes to the first, the
+// release to the second, and the roll-out and roll-over in between go to each as the pointer
+// leaves and comes. Held down, a button proper shows its down look only while the pointer is on it.
+TEST_F(PointerTest, APressReleasedOnAnotherControlClicksNeither) {
+    for (const char* control : {"card", "btn"}) {
+        const std::string name = control;
+        for (auto [event, what] : {std::pair{PointerEvent::Press, " press"}, std::pair{PointerEvent::Release, " release"},
+                                   std::pair{PointerEvent::Click, " click"}, std::pair{PointerEvent::Over, " over"},
+                                   std::pair{PointerEvent::Out, " out"}}) {
+            const std::string entry = name + what;
+            at(control).attach(event, {this, entry}, [this, entry] { log.push_back(entry); });
+        }
+    }
+    const Point on_card{150, 150}, on_button{450, 140};
+
+    stage().pointer_move(on_card);
+    stage().pointer_press(on_card);
+    stage().pointer_move(on_button);
+    EXPECT_EQ(stage().pressed(), &at("card"));
+    EXPECT_EQ(at("btn").button_state(), Instance::ButtonState::Over) << "the press belongs to the card";
+    stage().pointer_release(on_button);
+    EXPECT_EQ(log, (Entries{"card over", "card press", "card out", "btn over", "btn release"}));
+    EXPECT_EQ(stage().pressed(), nullptr);
+
+    log.clear();
+    stage().pointer_press(on_button);
+    EXPECT_EQ(at("btn").button_state(), Instance::ButtonState::Down);
+    stage().pointer_move(on_card);
+    EXPECT_EQ(at("btn").button_state(), Instance::ButtonState::Up);
+    stage().pointer_release(on_card);
+    EXPECT_EQ(log, (Entries{"btn press", "btn out", "card over", "card release"}));
+    EXPECT_EQ(at("btn").button_state(), Instance::ButtonState::Up);
+
+    // Neither keeps anything of the broken click: the next press and release on one control is a click.
+    log.clear();
+    stage().pointer_press(on_card);
+    stage().pointer_release(on_card);
+    EXPECT_EQ(log, (Entries{"card press", "card release", "card click"}));
+}
+
 TEST_F(PointerTest, OverAndOutConcernTheControlAsAWhole) {
     record("card", PointerEvent::Over, "over");
     record("card", PointerEvent::Out, "out");
