@@ -470,18 +470,25 @@ Face letter_face(const SlideRow& row, const LessonContent& c, int slide, double 
 }
 
 // A letter lesson's slide that its activity clips fill is headed by what they show: one word
-// ("h is for hen"), or the letters of the words they show, or else the lesson's letters.
+// ("h is for hen"); words of earlier letters that hold the lesson's letter ("Words with e"); or
+// the letters of the words they show, and the earlier words beside them; else the lesson's letters.
 std::string activity_heading(const LessonContent& c, const std::vector<std::string>& shown) {
-    std::vector<std::string> words;
+    std::vector<std::string> own, earlier;
     for (const std::string& w : shown)
-        if (std::find(c.words.begin(), c.words.end(), w) != c.words.end()) words.push_back(w);
-    if (words.size() == 1) return std::string(1, words.front()[0]) + " is for " + word_text(words.front());
+        (std::find(c.words.begin(), c.words.end(), w) != c.words.end() ? own : earlier).push_back(w);
+    if (own.size() == 1 && earlier.empty()) return std::string(1, own.front()[0]) + " is for " + word_text(own.front());
     std::string letters;
     for (char letter : c.letters)
-        if (std::any_of(words.begin(), words.end(), [letter](const std::string& w) { return w[0] == letter; }))
+        if (std::any_of(shown.begin(), shown.end(), [letter](const std::string& w) { return w.find(letter) != std::string::npos; }))
             letters += letter;
     if (letters.empty()) letters = c.letters;
-    return (letters.size() > 1 ? "Letters " : "Letter ") + letter_pairs(letters);
+    const bool all_hold = std::all_of(shown.begin(), shown.end(), [&c](const std::string& w) {
+        return w.find_first_of(c.letters) != std::string::npos;
+    });
+    if (!earlier.empty() && all_hold)
+        return "Words with " + (letters.size() == 2 ? std::string(1, letters[0]) + " and " + letters[1] : spaced(letters));
+    const std::string heading = (letters.size() > 1 ? "Letters " : "Letter ") + letter_pairs(letters);
+    return earlier.empty() ? heading : heading + " and words we know";
 }
 
 Face free_form_face(const SlideRow& row, const LessonContent& c, int slide, double right) {

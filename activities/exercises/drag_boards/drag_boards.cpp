@@ -9,7 +9,7 @@ std::vector<ExerciseClip> drag_boards() {
     std::vector<ExerciseClip> clips;
     for (const DragBoardRow& row : drag_board_rows())
         clips.push_back({row.movie, row.class_name, drag_board_symbols(row),
-                         {0, 0, drag_board_width, drag_board_height(row)}, ""});
+                         {0, 0, drag_board_width, drag_board_height(row)}, "", {}, row.words});
     return clips;
 }
 

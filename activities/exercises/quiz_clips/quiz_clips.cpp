@@ -14,8 +14,11 @@ std::vector<ExerciseClip> quiz_clips() {
         // as the quiz shows it.
         std::vector<std::string> voices;
         if (!row.holder.empty()) voices = self_starting_players(video_holder_symbols(row.movie, row.holder));
+        std::vector<std::string> words;
+        for (const QuizQuestion& q : row.questions)
+            if (!q.word.empty()) words.push_back(q.word);
         clips.push_back({row.movie, row.class_name, quiz_symbols(row), {0, 0, quiz_width, quiz_height}, "",
-                         std::move(voices)});
+                         std::move(voices), std::move(words)});
     }
     return clips;
 }

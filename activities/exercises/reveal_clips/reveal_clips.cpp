@@ -10,8 +10,12 @@ namespace {
 
 std::vector<ExerciseClip> clips_of(const std::vector<RevealRow>& rows) {
     std::vector<ExerciseClip> clips;
-    for (const RevealRow& row : rows)
-        clips.push_back({row.movie, row.class_name, reveal_symbols(row), reveal_box(row), row.name});
+    for (const RevealRow& row : rows) {
+        std::vector<std::string> words;
+        if (row.kind == RevealKind::Picture)
+            for (const RevealPair& pair : row.pairs) words.push_back(pair.subject);
+        clips.push_back({row.movie, row.class_name, reveal_symbols(row), reveal_box(row), row.name, {}, words});
+    }
     return clips;
 }
 

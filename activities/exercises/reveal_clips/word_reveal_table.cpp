@@ -2,13 +2,16 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+
+#include "catalogue/catalogue.h"
 
 namespace abc::exercises {
 
 namespace {
 
-// The word that each word clip shows, by its name: the n-th word of its letter. The same name
-// shows the same word in every lesson (they are separate clips of separate movies).
+// The word that each word clip shows, by its name: the n-th word of its letter (they are separate
+// clips of separate movies, and a lesson may show another word of the letter: word_in_lesson).
 const std::map<std::string, std::string>& words() {
     static const std::map<std::string, std::string> words = {
         {"a_w_1", "ant"},       {"b_w_2", "ball"},   {"c_w_2", "cat"},     {"d_w_1", "dog"},
@@ -24,10 +27,26 @@ const std::map<std::string, std::string>& words() {
     return words;
 }
 
-// Buttons paired with word clips named in `words`, each from frame 2.
-std::vector<RevealPair> word_buttons(const std::vector<std::pair<std::string, std::string>>& pairs) {
+// What a word clip shows in a lesson of `letters`: a clip of another letter shows a word of its
+// letter in which the lesson's letter is found, where the course has one ("apple" for `a_w_1` in
+// the e lesson), so that every word on the board holds the letter; else its usual word.
+std::string word_in_lesson(const std::string& child, const std::string& letters) {
+    const char own = child[0];
+    if (letters.find(own) != std::string::npos) return words().at(child);
+    std::vector<std::string_view> holding;
+    for (std::string_view w : catalogue::spoken_words())
+        if (w[0] == own && w.find_first_of(letters) != std::string_view::npos) holding.push_back(w);
+    if (holding.empty()) return words().at(child);
+    const std::size_t n = static_cast<std::size_t>(std::stoi(child.substr(child.rfind('_') + 1)));
+    return std::string(holding[(n - 1) % holding.size()]);
+}
+
+// Buttons paired with word clips named in `words`, each from frame 2, in a lesson of `letters`.
+std::vector<RevealPair> word_buttons(const std::string& letters,
+                                     const std::vector<std::pair<std::string, std::string>>& pairs) {
     std::vector<RevealPair> out;
-    for (const auto& [button, child] : pairs) out.push_back({.button = button, .child = child, .subject = words().at(child)});
+    for (const auto& [button, child] : pairs)
+        out.push_back({.button = button, .child = child, .subject = word_in_lesson(child, letters)});
     return out;
 }
 
@@ -53,20 +72,20 @@ const std::vector<RevealRow>& word_reveal_rows() {
     // others' (`mov_` and the letter).
     static const std::vector<RevealRow> rows = {
         {.movie = "Unit_5_4_6", .class_name = "mov_ad_65", .kind = Kind::Picture, .arming_frame = 80, .stops = true,
-         .pairs = word_buttons({{"button_19", "d_w_1"}}),
+         .pairs = word_buttons("d", {{"button_19", "d_w_1"}}),
          .name = "mov_d"},
         {.movie = "Unit_6_4_6", .class_name = "cc_movi_68", .kind = Kind::Picture, .arming_frame = 64, .stops = true,
-         .pairs = word_buttons({{"button_19", "e_w_2"}, {"button_20", "e_w_1"}, {"button_21", "e_w_3"},
+         .pairs = word_buttons("e", {{"button_19", "e_w_2"}, {"button_20", "e_w_1"}, {"button_21", "e_w_3"},
                                 {"button_23", "a_w_1"}}),
          .name = "mov_e"},
         {.movie = "Unit_8_4_6", .class_name = "mov_62", .kind = Kind::Picture, .arming_frame = 34, .stops = true,
-         .pairs = word_buttons({{"button_19", "f_w_1"}}),
+         .pairs = word_buttons("f", {{"button_19", "f_w_1"}}),
          .name = "mov_f"},
         {.movie = "Unit_9_4_6", .class_name = "Symbol2a_63", .kind = Kind::Picture, .arming_frame = 36, .stops = true,
-         .pairs = word_buttons({{"button_20", "g_w_1"}, {"button_22", "a_w_1"}}),
+         .pairs = word_buttons("g", {{"button_20", "g_w_1"}, {"button_22", "a_w_1"}}),
          .name = "mov_g"},
         {.movie = "Unit_10_4_6", .class_name = "Symbol1_58", .kind = Kind::Picture, .arming_frame = 37, .stops = true,
-         .pairs = word_buttons({{"button_19", "h_w_1"}, {"button_20", "e_w_2"}}),
+         .pairs = word_buttons("h", {{"button_19", "h_w_1"}, {"button_20", "e_w_2"}}),
          .name = "mov_h"},
         {.movie = "Unit_11_4_6", .class_name = "mov_i_59", .kind = Kind::Picture, .arming_frame = 10, .stops = true,
          .pairs = {{.button = "button_19", .child = "i_w_1", .subject = "insect"},
@@ -94,41 +113,41 @@ const std::vector<RevealRow>& word_reveal_rows() {
                    {.button = "button_21", .child = "ans_3", .subject = "left"}},
          .name = "mov_l"},
         {.movie = "Unit_16_4_6", .class_name = "mov_m_70", .kind = Kind::Picture, .arming_frame = 10, .stops = true,
-         .pairs = word_buttons({{"button_19", "m_w_1"}}),
+         .pairs = word_buttons("m", {{"button_19", "m_w_1"}}),
          .name = "mov_m"},
         {.movie = "Unit_17_4_6", .class_name = "mov_n_65", .kind = Kind::Picture, .arming_frame = 10, .stops = true,
-         .pairs = word_buttons({{"button_19", "n_w_2"}, {"button_20", "n_w_1"}, {"button_21", "e_w_1"}}),
+         .pairs = word_buttons("n", {{"button_19", "n_w_2"}, {"button_20", "n_w_1"}, {"button_21", "e_w_1"}}),
          .name = "mov_n"},
         {.movie = "Unit_18_4_6", .class_name = "mov_o_69", .kind = Kind::Picture, .arming_frame = 10, .stops = true,
-         .pairs = word_buttons({{"button_19", "o_w_1"}}),
+         .pairs = word_buttons("o", {{"button_19", "o_w_1"}}),
          .name = "mov_o"},
         {.movie = "Unit_20_4_6", .class_name = "mov_p_64", .kind = Kind::Picture, .arming_frame = 15, .stops = true,
-         .pairs = word_buttons({{"button_20", "p_w_1"}, {"button_21", "p_w_2"}, {"button_22", "e_w_2"},
+         .pairs = word_buttons("p", {{"button_20", "p_w_1"}, {"button_21", "p_w_2"}, {"button_22", "e_w_2"},
                                 {"button_23", "c_w_2"}, {"button_24", "i_w_1"}, {"button_25", "l_w_1"}}),
          .name = "mov_p"},
         {.movie = "Unit_21_4_6", .class_name = "mov_q_127", .kind = Kind::Picture, .arming_frame = 1, .stops = false,
-         .pairs = word_buttons({{"button_20", "q_w_2"}, {"button_21", "q_w_1"}, {"button_22", "i_w_1"},
+         .pairs = word_buttons("qr", {{"button_20", "q_w_2"}, {"button_21", "q_w_1"}, {"button_22", "i_w_1"},
                                 {"button_23", "l_w_1"}, {"button_24", "r_w_1"}, {"button_25", "r_w_2"},
                                 {"button_26", "a_w_1"}}),
          .name = "mov_q"},
         {.movie = "Unit_22_4_6", .class_name = "mov_s_65", .kind = Kind::Picture, .arming_frame = 1, .stops = false,
-         .pairs = word_buttons({{"button_1", "s_w_1"}, {"button_2", "s_w_2"}, {"button_3", "n_w_2"}}),
+         .pairs = word_buttons("s", {{"button_1", "s_w_1"}, {"button_2", "s_w_2"}, {"button_3", "n_w_2"}}),
          .name = "mov_s"},
         {.movie = "Unit_23_4_6", .class_name = "mov_t_67", .kind = Kind::Picture, .arming_frame = 1, .stops = false,
-         .pairs = word_buttons({{"button_1", "t_w_1"}, {"button_2", "t_w_2"}, {"button_3", "a_w_1"},
+         .pairs = word_buttons("t", {{"button_1", "t_w_1"}, {"button_2", "t_w_2"}, {"button_3", "a_w_1"},
                                 {"button_4", "p_w_1"}}),
          .name = "mov_t"},
         {.movie = "Unit_25_4_6", .class_name = "mov_u_63", .kind = Kind::Picture, .arming_frame = 1, .stops = false,
-         .pairs = word_buttons({{"button_1", "u_w_1"}, {"button_2", "u_w_2"}, {"button_3", "m_w_1"},
+         .pairs = word_buttons("u", {{"button_1", "u_w_1"}, {"button_2", "u_w_2"}, {"button_3", "m_w_1"},
                                 {"button_4", "b_w_2"}, {"button_5", "r_w_1"}, {"button_6", "e_w_2"},
                                 {"button_7", "l_w_1"}, {"button_8", "l_w_2"}, {"button_9", "a_w_1"}}),
          .name = "mov_u"},
         {.movie = "Unit_26_4_6", .class_name = "mov_v_56", .kind = Kind::Picture, .arming_frame = 1, .stops = false,
-         .pairs = word_buttons({{"button_20", "v_w_1"}, {"button_21", "v_w_2"}, {"button_22", "a_w_1"},
+         .pairs = word_buttons("v", {{"button_20", "v_w_1"}, {"button_21", "v_w_2"}, {"button_22", "a_w_1"},
                                 {"button_23", "n_w_1"}}),
          .name = "mov_v"},
         {.movie = "Unit_27_4_6", .class_name = "mov_ww_68", .kind = Kind::Picture, .arming_frame = 1, .stops = false,
-         .pairs = word_buttons({{"button_1", "w_w_2"}, {"button_2", "w_w_1"}, {"button_3", "a_w_1"},
+         .pairs = word_buttons("w", {{"button_1", "w_w_2"}, {"button_2", "w_w_1"}, {"button_3", "a_w_1"},
                                 {"button_4", "t_w_1"}, {"button_5", "e_w_1"}, {"button_6", "r_w_1"}}),
          .name = "mov_w"},
         {.movie = "Unit_28_4_6", .class_name = "mov_x_108", .kind = Kind::Picture, .arming_frame = 1, .stops = false,

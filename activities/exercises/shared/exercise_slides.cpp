@@ -91,6 +91,7 @@ lessons::ActivityContribution place_exercises(const std::vector<ExerciseClip>& c
             a.slide = where.second;
             a.symbol = clip.class_name;
             a.name = clip.name;
+            a.words = clip.words;
             a.scale = scale;
             // Centred in its cell: the box's own origin is moved so that the scaled box sits there.
             a.x = cell_x + (cell_width - b.width * scale) / 2 - b.x * scale;

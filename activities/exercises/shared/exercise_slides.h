@@ -20,6 +20,7 @@ struct ExerciseClip {
     std::string name;            // instance name on the slide; empty for none
     // The players that start with sound by themselves once the clip is shown, by symbol id.
     std::vector<std::string> voices = {};
+    std::vector<std::string> words = {};  // the words whose pictures it shows (sound names)
 };
 
 // Places the clips in their order: each on the slide of its movie without sound cards that holds
