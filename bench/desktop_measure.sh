@@ -90,9 +90,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The program finds its course beside itself.
+# The program finds its course, and the video decoding module where it has one, beside itself.
 mkdir "$work/app"
 cp "$program" "$work/app/abc-meadow"
+if [[ -f $build/libabc_ffmpeg.so ]]; then cp "$build/libabc_ffmpeg.so" "$work/app/"; fi
 ln -s "$course" "$work/app/course"
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 

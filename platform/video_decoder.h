@@ -5,6 +5,10 @@
 // a second at most) and a ring of sound (one second), so the main thread only takes what is
 // already decoded. The worker waits while the picture queue is full; it never waits for the sound
 // to be read: when nobody reads the sound, the oldest sound is dropped and the pictures go on.
+//
+// The decoding itself is FFmpeg's, in a module of its own (libabc_ffmpeg.so, beside the program)
+// that is loaded when the first video is opened: a course that shows no video never loads FFmpeg
+// and the many libraries it brings.
 #pragma once
 
 #include <cstddef>
@@ -31,20 +35,22 @@ public:
     // How much decoded sound waits for the mixer at most (one second); beyond it the oldest goes.
     static constexpr std::size_t audio_buffer_frames = audio_rate;
 
-    // nullptr when the file is missing, unreadable, not a video or has no decodable video stream.
+    // nullptr when the file is missing, unreadable, not a video or has no decodable video stream,
+    // and when the decoding module cannot be loaded.
     static std::unique_ptr<VideoDecoder> open(const std::string& path);
     // Stops and joins the worker thread, frees everything. The mixer must have stopped calling
     // read_audio before.
-    ~VideoDecoder();
+    virtual ~VideoDecoder() = default;
 
+    VideoDecoder() = default;
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;
 
-    double duration() const;  // seconds (0 if unknown)
-    int width() const;
-    int height() const;
-    double frame_rate() const;  // frames per second (0 if unknown)
-    bool has_audio() const;
+    virtual double duration() const = 0;  // seconds (0 if unknown)
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual double frame_rate() const = 0;  // frames per second (0 if unknown)
+    virtual bool has_audio() const = 0;
 
     // The picture to show at time t: the latest decoded frame whose time <= t (give or take the
     // millisecond to which WebM rounds its timestamps). Never waits for decoding unless wait is
@@ -52,24 +58,26 @@ public:
     // first frame exists. Between seeks t only moves forward. Right after a seek the picture from
     // before it stays until the first one from the new position is decoded, so the player shows
     // no empty box meanwhile. The frame stays valid and unchanged until the next frame_at.
-    const VideoFrame* frame_at(double t, bool wait = false);
+    virtual const VideoFrame* frame_at(double t, bool wait = false) = 0;
 
     // Decoding restarts from t, picture and sound: queued pictures and sound are dropped.
-    void seek(double t);
+    virtual void seek(double t) = 0;
 
     // The soundtrack from the current sound position on (audio_rate, audio_channels); called
     // from the mixer's thread. Returns how many frames were written to out: fewer than asked when
     // they are not decoded yet or at the end, 0 without a soundtrack.
-    std::size_t read_audio(std::int16_t* out, std::size_t frames);
+    virtual std::size_t read_audio(std::int16_t* out, std::size_t frames) = 0;
 
     // Whether t is at or past the end of the last picture. Until the worker has reached the end
     // of the stream, the end is the duration the file states.
-    bool at_end(double t) const;
-
-private:
-    struct State;
-    explicit VideoDecoder(std::unique_ptr<State> state);
-    std::unique_ptr<State> state_;
+    virtual bool at_end(double t) const = 0;
 };
+
+// What the decoding module exports: opens a decoder as VideoDecoder::open does, or nullptr.
+extern "C" {
+using VideoDecoderOpener = VideoDecoder* (*)(const char* path);
+inline constexpr const char* video_decoder_module = "libabc_ffmpeg.so";
+inline constexpr const char* video_decoder_opener = "abc_open_video_decoder";
+}
 
 }  // namespace abc

@@ -57,10 +57,12 @@ fail() {
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp:print_suppressions=0"
 export SDL_AUDIODRIVER=dummy
 
-# A copy of the program in `folder`, where it looks for its application folder `folder`/course.
+# A copy of the program in `folder`, where it looks for its application folder `folder`/course,
+# with the video decoding module it loads from beside itself.
 install_program() {  # folder
   mkdir -p "$1"
   cp "$program" "$1/abc-meadow"
+  cp "$(dirname "$program")/libabc_ffmpeg.so" "$1/"
 }
 
 # --- course-missing ---------------------------------------------------------------------------
