@@ -4,10 +4,12 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "app/course.h"
 #include "platform/sdl/sdl_sound.h"
@@ -56,12 +58,30 @@ int run_course() {
     abc::VideoPlayerBackend video(folder.string(), {.soundtracks = &soundtracks});
     abc::Stage stage(
         {.application_folder = folder.string(), .sound = &sound, .registry = &registry, .video = &video});
-    std::string error;
-    if (!stage.open_main("main", &error)) return cannot_open(folder, error);
-
-    window = abc::StageWindow::open(stage, &error);
+    // The main movie is read, and its first frame entered, on a thread of its own while the
+    // window opens here: neither needs the other. The stage is touched by that thread alone until
+    // it is joined, and by this one after. Without a display no window can open, and trying
+    // prints a system library's complaint: the course is then read first, so that a course that
+    // cannot be read is the one thing reported.
+    std::string error, window_error;
+    bool opened = false;
+    auto open_course = [&] { opened = stage.open_main("main", &error); };
+    std::thread opening;
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
+        try {
+            opening = std::thread(open_course);
+        } catch (const std::system_error&) {  // no thread: one after the other
+        }
+    }
+    if (!opening.joinable()) {
+        open_course();
+        if (!opened) return cannot_open(folder, error);
+    }
+    window = abc::StageWindow::open(stage, &window_error);
+    if (opening.joinable()) opening.join();
+    if (!opened) return cannot_open(folder, error);
     if (!window) {
-        std::fprintf(stderr, "abc-meadow: cannot open the window: %s\n", error.c_str());
+        std::fprintf(stderr, "abc-meadow: cannot open the window: %s\n", window_error.c_str());
         return 1;
     }
     // A course at rest lets the audio device go; the next sound opens it again.
