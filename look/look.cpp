@@ -260,7 +260,7 @@ ArtList tubewell_drawing(double x, double y, double s) {
     auto at = [&](double fx, double fy) { return Point{x + fx * s, y + fy * s}; };
     const Color iron = darker(steel, 0.25);
     return {rect(x + 0.14 * s, y + 0.84 * s, 0.6 * s, 0.1 * s, lighter(wood, 0.3), 0.03 * s),
-            path({at(0.18, 0.2), at(0.48, 0.04)}, {}, iron, 0.05 * s, false),
+            path({at(0.46, 0.16), at(0.12, 0.03)}, {}, iron, 0.05 * s, false),
             rect(x + 0.36 * s, y + 0.18 * s, 0.16 * s, 0.68 * s, steel, 0.04 * s, iron, 0.015 * s),
             ellipse(x + 0.35 * s, y + 0.12 * s, 0.18 * s, 0.1 * s, iron),
             path({at(0.5, 0.36), at(0.72, 0.36), at(0.76, 0.42), at(0.72, 0.46), at(0.5, 0.46)}, steel, iron, 0.015 * s),
