@@ -293,12 +293,9 @@ Box placed_box(const SymbolIndex& index, const SlideActivity& a) {
 constexpr Box beside_column{activity_area.x, activity_area.y, video_column.x - 20 - activity_area.x,
                             activity_area.height};
 
-// The root video players go to the slides where they cover nothing and nothing covers them:
-// first the slides without activity clips, then those whose clips keep out of the column, then
-// the others (whose clips then move aside), spread in turn over the slides taken, three to a
-// slide. Where those are too few, up to six share a column in two rows of three. Slides whose
-// clips have a voice of their own take players last: those clips would grow too small beside
-// the column. A title frame keeps its slide for the lesson's picture and start button.
+// What each slide holds: its activity clips, whether one of them speaks, the words they show and
+// how they stand against the column; the root video players on the slides that
+// video_player_slides gives them; the butterfly loaders of "Unit_1_1_3".
 std::vector<SlidePlan> plan_slides(const SlideRow& row, const LessonContent& content,
                                    const std::vector<ActivityContribution>& activities) {
     std::vector<SlidePlan> plans(static_cast<std::size_t>(row.slides()));
@@ -317,29 +314,14 @@ std::vector<SlidePlan> plan_slides(const SlideRow& row, const LessonContent& con
             if (plan.room == Room::free || plan.room == Room::beside_column)
                 plan.room = clear ? Room::beside_column : Room::over_column;
         }
-    const std::size_t players = static_cast<std::size_t>(std::max(0, row.video_players));
-    std::vector<int> order;
-    for (int k = 0; k < row.slides(); ++k)
-        if (!(k == 0 && row.has_title_frame())) order.push_back(k);
-    std::stable_sort(order.begin(), order.end(), [&plans](int a, int b) {
-        return plans[static_cast<std::size_t>(a)].room < plans[static_cast<std::size_t>(b)].room;
-    });
-    std::vector<int> chosen;
-    for (auto [with_voices, most] : {std::pair{false, 3u}, std::pair{false, 6u}, std::pair{true, 3u}}) {
-        chosen.clear();
-        for (int k : order) {
-            const SlidePlan& plan = plans[static_cast<std::size_t>(k)];
-            if (plan.activity_speaks && !with_voices) continue;
-            if (plan.room == Room::free || chosen.size() * most < players) chosen.push_back(k);
-        }
-        if (chosen.size() * most >= players) break;
-    }
-    if (chosen.empty() && players > 0) chosen.push_back(row.slides() > 1 ? 1 : 0);
-    std::sort(chosen.begin(), chosen.end());
-    for (std::size_t i = 0; i < players; ++i) {
-        const int slide = chosen[i % chosen.size()];
-        SlidePlan& plan = plans[static_cast<std::size_t>(slide)];
-        plan.videos.push_back(video_file(content, plan, slide, row.slides(), i));
+    std::vector<SlideActivity> here;
+    for (const ActivityContribution& contribution : activities)
+        for (const SlideActivity& a : contribution.placements)
+            if (a.movie == row.movie) here.push_back(a);
+    const std::vector<int> slides = video_player_slides(row, here);
+    for (std::size_t i = 0; i < slides.size(); ++i) {
+        SlidePlan& plan = plans[static_cast<std::size_t>(slides[i])];
+        plan.videos.push_back(video_file(content, plan, slides[i], row.slides(), i));
     }
     // The butterfly loaders spread over the slides that nothing else holds, one to a slide.
     if (row.movie == "Unit_1_1_3") {
@@ -351,6 +333,45 @@ std::vector<SlidePlan> plan_slides(const SlideRow& row, const LessonContent& con
     }
     return plans;
 }
+
+}  // namespace
+
+std::vector<int> video_player_slides(const SlideRow& row, const std::vector<SlideActivity>& activities) {
+    struct Load {
+        int clips = 0;
+        bool speaks = false;
+    };
+    std::vector<Load> load(static_cast<std::size_t>(row.slides()));
+    for (const SlideActivity& a : activities) {
+        if (a.movie != row.movie || a.slide < 0 || a.slide >= row.slides()) continue;
+        Load& l = load[static_cast<std::size_t>(a.slide)];
+        ++l.clips;
+        l.speaks = l.speaks || a.speaks;
+    }
+    std::vector<int> order;
+    for (int k = 0; k < row.slides(); ++k)
+        if (!(k == 0 && row.has_title_frame())) order.push_back(k);
+    std::stable_sort(order.begin(), order.end(),
+                     [&load](int a, int b) { return load[static_cast<std::size_t>(a)].clips < load[static_cast<std::size_t>(b)].clips; });
+    const std::size_t players = static_cast<std::size_t>(std::max(0, row.video_players));
+    std::vector<int> chosen;
+    for (auto [with_voices, most] : {std::pair{false, 3u}, std::pair{false, 6u}, std::pair{true, 3u}}) {
+        chosen.clear();
+        for (int k : order) {
+            const Load& l = load[static_cast<std::size_t>(k)];
+            if (l.speaks && !with_voices) continue;
+            if (l.clips == 0 || chosen.size() * most < players) chosen.push_back(k);
+        }
+        if (chosen.size() * most >= players) break;
+    }
+    if (chosen.empty()) chosen.push_back(row.slides() > 1 ? 1 : 0);
+    std::sort(chosen.begin(), chosen.end());
+    std::vector<int> slides;
+    for (std::size_t i = 0; i < players; ++i) slides.push_back(chosen[i % chosen.size()]);
+    return slides;
+}
+
+namespace {
 
 // Where the slide's activity clips stand when its video players take the column: the whole group
 // moved and scaled into the room beside the column, vertically centred, as it was arranged.

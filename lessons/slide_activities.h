@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/slide_table.h"
 #include "platform/movie.h"
 
 namespace abc::lessons {
@@ -39,6 +40,14 @@ struct SlideActivity {
     // and its videos follow them. Empty where the clip shows no word of the lesson.
     std::vector<std::string> words = {};
 };
+
+// The slide of each of a lesson's root video players, in order: first every slide without
+// activity clips, then the slides whose clips have no voice of their own, those with the fewest
+// clips first, as many as three players to a slide need, the players spread over them in turn;
+// where those slides are too few, up to six share a column; slides whose clips speak take
+// players last. A title frame keeps its slide for the lesson's picture. The lesson layout places
+// the players so, and the activity clips keep the video column free on those slides.
+std::vector<int> video_player_slides(const SlideRow& row, const std::vector<SlideActivity>& activities);
 
 // What one part of the course adds to the lesson movies.
 struct ActivityContribution {

@@ -1,5 +1,5 @@
 // Exercise clips go to their lesson's slides without sound cards first, one to a slide while
-// slides last, and share a slide in columns when they must.
+// slides last, and share a slide in rows when they must, each as large as its targets allow.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -36,18 +36,24 @@ TEST(ExerciseSlides, CardFreeSlidesFirstThenSharedInColumns) {
     std::sort(slides.begin(), slides.end());
     EXPECT_EQ(slides, (std::vector<int>{0, 4, 4, 5, 6}));  // slides 4 to 6, the start slide, then shared
     EXPECT_EQ(placed.symbols.size(), 5u);
+    // The slides that hold the lesson's root video players keep their column free.
+    std::vector<lessons::SlideActivity> all = cards.placements;
+    all.insert(all.end(), placed.placements.begin(), placed.placements.end());
+    const std::vector<int> players = lessons::video_player_slides(*lessons::slide_row("Unit_10_4_6"), all);
+    ASSERT_FALSE(players.empty());
     for (const auto& a : placed.placements) {
         const Box& area = lessons::activity_area;
         double width = 500 * a.scale;
+        bool beside_players = std::count(players.begin(), players.end(), a.slide) > 0;
         EXPECT_GE(a.x, area.x - 1e-9) << a.symbol;
-        EXPECT_LE(a.x + width, lessons::video_column.x + 1e-9) << a.symbol;  // clear of the videos
+        EXPECT_LE(a.x + width, (beside_players ? lessons::video_column.x : area.x + area.width) + 1e-9) << a.symbol;
         EXPECT_GE(a.y, area.y - 1e-9);
         EXPECT_LE(a.y + 400 * a.scale, area.y + area.height + 1e-9);
         EXPECT_GT(a.depth, 0);
     }
 }
 
-TEST(ExerciseSlides, ClipsSharingASlideFormTheGridThatShowsThemLargest) {
+TEST(ExerciseSlides, ClipsSharingASlideFormTheRowsThatShowThemLargest) {
     const lessons::SlideRow* row = lessons::slide_row("Unit_3_1_3");
     ASSERT_NE(row, nullptr);
     lessons::ActivityContribution cards;
@@ -60,8 +66,9 @@ TEST(ExerciseSlides, ClipsSharingASlideFormTheGridThatShowsThemLargest) {
     for (std::size_t i = 0; i < placed.placements.size(); ++i) {
         const auto& a = placed.placements[i];
         EXPECT_EQ(a.slide, 2);
-        // Two rows of three (cells 280 x 240) beat one row of five (168 x 480).
-        EXPECT_NEAR(a.scale, 0.56, 1e-9);
+        // A row of three over a row of two, as large as the area's height allows, beats one row
+        // of five: (480 - 16) / 800.
+        EXPECT_NEAR(a.scale, 0.58, 1e-6);
         Box mine{a.x, a.y, 500 * a.scale, 400 * a.scale};
         for (std::size_t j = 0; j < i; ++j) {
             const auto& b = placed.placements[j];

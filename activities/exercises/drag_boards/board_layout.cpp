@@ -13,7 +13,7 @@ namespace {
 using Kind = DragBoardKind;
 
 constexpr double board_width = drag_board_width;
-constexpr double item_size = 150;  // pictures to drag, large for small hands
+constexpr double item_size = drag_item_size;  // pictures to drag, large for small hands
 constexpr double target_width = 200;
 constexpr double target_height = 160;
 constexpr double holder_scale = 0.4;  // answers and feedback that are video holders

@@ -13,6 +13,8 @@ namespace abc::exercises {
 
 // The width of every board, and the height of one, in its own coordinates.
 inline constexpr double drag_board_width = 1100;
+// The pictures a child drags, square; the targets are larger.
+inline constexpr double drag_item_size = 150;
 double drag_board_height(const DragBoardRow& row);
 // The classes of a board's own answer clips (or targets played as answers) and feedback clips.
 std::string drag_answer_class(const DragBoardRow& row);

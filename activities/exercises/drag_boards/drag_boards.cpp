@@ -7,9 +7,12 @@ namespace abc::exercises {
 
 std::vector<ExerciseClip> drag_boards() {
     std::vector<ExerciseClip> clips;
+    // What a child aims at are the pictures to drag and their targets; the answers' players come
+    // after a right drop and say their word by themselves.
     for (const DragBoardRow& row : drag_board_rows())
-        clips.push_back({row.movie, row.class_name, drag_board_symbols(row),
-                         {0, 0, drag_board_width, drag_board_height(row)}, "", {}, row.words});
+        clips.push_back({.movie = row.movie, .class_name = row.class_name, .symbols = drag_board_symbols(row),
+                         .box = {0, 0, drag_board_width, drag_board_height(row)}, .name = "",
+                         .words = row.words, .need = 64 / drag_item_size});
     return clips;
 }
 

@@ -13,9 +13,9 @@ using Shape = SelfPlayShape;
 constexpr double panel_width = self_play_width;
 constexpr double panel_height = self_play_height;
 constexpr double subject_x = panel_width / 2;  // the subject is drawn centred on its origin
-constexpr double subject_y = 150;
-constexpr double button_width = 220;
-constexpr double button_height = 100;
+constexpr double subject_y = 100;
+constexpr double button_width = 200;
+constexpr double button_height = 110;
 
 // The subject moved by (dx, dy) from where it rests.
 Transform moved(double dx, double dy, double scale, double rotation = 0) {
@@ -38,19 +38,19 @@ std::vector<Keyframe> subject_keys(const SelfPlayRow& row, int start) {
     int span = row.stop_frame - start;
     key(1, moved(0, 0, 1));
     key(start, moved(0, 0, 1));
-    key(start + span / 4, moved(-60, -50, 1.2, -12));
-    key(start + span / 2, moved(60, -20, 0.9, 12));
-    key(start + 3 * span / 4, moved(-30, -40, 1.15, -6));
+    key(start + span / 4, moved(-40, -12, 1.15, -12));
+    key(start + span / 2, moved(40, -4, 0.9, 12));
+    key(start + 3 * span / 4, moved(-20, -10, 1.1, -6));
     key(row.stop_frame, moved(0, 0, 1));
     return keys;
 }
 
 // A word shows its picture with the word beneath; letters show as large letters.
 ArtList subject_art(const SelfPlayRow& row) {
-    if (!row.word) return {look::text(row.subject, -240, -110, 480, 220, 120, look::berry, true)};
-    ArtList art = row.emoji.empty() ? look::picture(row.subject, -95, -110, 190)
-                                    : ArtList{look::glyph(row.emoji, -95, -110, 190)};
-    art.push_back(look::text(row.subject, -200, 78, 400, 50, 40, look::ink, true));
+    if (!row.word) return {look::text(row.subject, -160, -90, 320, 170, 110, look::berry, true)};
+    ArtList art = row.emoji.empty() ? look::picture(row.subject, -70, -90, 140)
+                                    : ArtList{look::glyph(row.emoji, -70, -90, 140)};
+    art.push_back(look::text(row.subject, -160, 54, 320, 44, 34, look::ink, true));
     return art;
 }
 
@@ -75,13 +75,13 @@ std::vector<Symbol> self_play_symbols(const SelfPlayRow& row) {
     clip.labels = clip_labels(row);
     clip.art = {look::rect(0, 0, panel_width, panel_height, look::lighter(look::sky, 0.4), 28,
                            look::lighter(look::lake, 0.3), 4),
-                look::ellipse(60, 250, panel_width - 120, 40, look::lighter(look::grass, 0.4))};
+                look::ellipse(40, 172, panel_width - 80, 24, look::lighter(look::grass, 0.4))};
 
     Placement show = look::place("", show_id, 1, frames, subject_x, subject_y, 1);
     show.keyframes = subject_keys(row, start);
     show.transform = show.keyframes.front().transform;
     Placement button = look::place(row.button, button_id, 1, frames, (panel_width - button_width) / 2,
-                                   panel_height - button_height - 20, 2);
+                                   panel_height - button_height - 14, 2);
     clip.placements = {show, button};
 
     Symbol subject;

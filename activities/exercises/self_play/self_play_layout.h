@@ -10,8 +10,9 @@
 namespace abc::exercises {
 
 // The size of every self-play clip, in its own coordinates.
-inline constexpr double self_play_width = 560;
-inline constexpr double self_play_height = 420;
+// A compact panel, so that several share a slide with their buttons still large.
+inline constexpr double self_play_width = 340;
+inline constexpr double self_play_height = 320;
 
 // The clip's symbols: its own first, then its animated subject and its button.
 std::vector<Symbol> self_play_symbols(const SelfPlayRow& row);
