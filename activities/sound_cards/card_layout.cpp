@@ -297,15 +297,12 @@ std::vector<Symbol> picture_clip_symbols(const CardClass& card, const PlannedObj
     clip.class_name = clip.id;
     clip.frame_count = picture_clip_frames;
     Placement p = look::place("", art.id, 1, picture_clip_frames, 0, 0, 0);
-    auto pose = [&](double rise, double scale) {
-        Transform t;
-        t.scale_x = t.scale_y = scale;
-        t.x = s * (1 - scale) / 2;
-        t.y = s * (1 - scale) - rise;
-        return t;
+    // The picture scaled about its bottom middle and lifted by `rise`.
+    auto hop = [&](double rise, double scale) {
+        return look::pose({.x = s * (1 - scale) / 2, .y = s * (1 - scale) - rise, .scale = scale});
     };
-    p.keyframes = {{2, pose(0, 1)}, {6, pose(s * 0.22, 1.12)}, {10, pose(0, 0.94)}, {13, pose(s * 0.08, 1.03)},
-                   {16, pose(0, 1)}};
+    p.keyframes = {{2, hop(0, 1)}, {6, hop(s * 0.22, 1.12)}, {10, hop(0, 0.94)}, {13, hop(s * 0.08, 1.03)},
+                   {16, hop(0, 1)}};
     clip.placements = {p};
     return {clip, art};
 }
