@@ -5,6 +5,7 @@
 // navigator aside), lets it settle again and hands it over a second time.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -164,6 +165,39 @@ public:
                 driver_->tick(ticks_after_click);
             }
         }
+    }
+
+    // The activity clip of the class on the slides of the lesson, paging on from the current
+    // slide until one shows it, and settled there; none when no slide does.
+    Instance* find_clip(const std::string& class_name) {
+        const int slides = lessons::slide_row(lesson_->movie().name)->slides();
+        for (int slide = std::max(this->slide(), 0); slide < slides; ++slide) {
+            if (slide != this->slide() && !go_to(slide)) return nullptr;
+            settle();
+            for (const auto& c : lesson_->children())
+                if (c->symbol().class_name == class_name) return c.get();
+        }
+        return nullptr;
+    }
+
+    // A click on a control of the clip, or, given a target, a drag of the control onto the
+    // target's centre; false when the control or the target is missing or cannot be reached.
+    bool use(Instance& clip, const std::string& control, const std::string& target = "") {
+        Instance* c = clip.child(control);
+        auto spot = c ? driver_->reachable_point(*c) : std::nullopt;
+        if (!spot) return false;
+        if (target.empty()) {
+            driver_->click_at(*spot);
+            return true;
+        }
+        Instance* t = clip.child(target);
+        if (!t) return false;
+        const Box box = t->stage_bounds();
+        const Point to{box.x + box.width / 2, box.y + box.height / 2};
+        driver_->press_at(*spot);
+        driver_->move_to(to);
+        driver_->release_at(to);
+        return true;
     }
 
 private:

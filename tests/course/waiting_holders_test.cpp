@@ -17,8 +17,6 @@ struct Start {
     std::string target;
 };
 
-Point centre(const Box& b) { return {b.x + b.width / 2, b.y + b.height / 2}; }
-
 const VideoPlayer* player_in(const Driver& driver, const Instance& holder) {
     for (Instance* i : below(driver, holder))
         if (auto* v = dynamic_cast<const VideoPlayer*>(i->video())) return v;
@@ -32,13 +30,7 @@ TEST_P(WaitingHolders, WaitUntilTheirClipStartsThemThenPlayTheirVideo) {
     CourseRun run;
     std::string error;
     ASSERT_TRUE(run.open_lesson(s.movie, &error)) << error;
-    Instance* clip = nullptr;
-    for (int slide = 0; slide < lessons::slide_row(s.movie)->slides() && !clip; ++slide) {
-        ASSERT_TRUE(run.go_to(slide));
-        run.settle();
-        for (const auto& c : run.lesson().children())
-            if (c->symbol().class_name == s.clip) clip = c.get();
-    }
+    Instance* clip = run.find_clip(s.clip);
     ASSERT_NE(clip, nullptr) << s.clip << " is on no slide";
     Instance* holder = clip->child(s.child);
     ASSERT_NE(holder, nullptr) << s.child;
@@ -47,19 +39,7 @@ TEST_P(WaitingHolders, WaitUntilTheirClipStartsThemThenPlayTheirVideo) {
     EXPECT_FALSE(holder->playing());
     EXPECT_EQ(player_in(run.driver(), *holder), nullptr) << "a player before the start";
 
-    Instance* button = clip->child(s.button);
-    ASSERT_NE(button, nullptr) << s.button;
-    auto spot = run.driver().reachable_point(*button);
-    ASSERT_TRUE(spot) << s.button << " cannot be reached";
-    if (s.target.empty()) {
-        run.driver().click_at(*spot);
-    } else {
-        Instance* target = clip->child(s.target);
-        ASSERT_NE(target, nullptr) << s.target;
-        run.driver().press_at(*spot);
-        run.driver().move_to(centre(target->stage_bounds()));
-        run.driver().release_at(centre(target->stage_bounds()));
-    }
+    ASSERT_TRUE(run.use(*clip, s.button, s.target)) << s.button << " cannot be used";
     run.driver().tick(4);
     const VideoPlayer* player = player_in(run.driver(), *holder);
     ASSERT_NE(player, nullptr) << "no player once started";
