@@ -24,6 +24,7 @@
 #include <cairo.h>
 
 #include "app/course.h"
+#include "lessons/slide_player.h"
 #include "lessons/slide_table.h"
 #include "platform/driver.h"
 #include "platform/video_player.h"
@@ -323,8 +324,7 @@ TEST(LeakSoak, EverySlideWithEveryControlClickedRoundsOver) {
             for (const Lesson& lesson : all_lessons()) {
                 const std::string movie = lesson.page().lesson_movie;
                 const std::string where = "round " + std::to_string(round) + ", " + movie;
-                Instance* root = course.enter(lesson, where);
-                ASSERT_NE(root, nullptr) << where << ": the shell's buttons do not lead there";
+                ASSERT_NE(course.enter(lesson, where), nullptr) << where << ": the shell's buttons do not lead there";
                 const lessons::SlideRow& row = *lessons::slide_row(movie);
                 for (int slide = 0; slide < row.slides() && !course.too_slow(); ++slide) {
                     const std::string at = where + ", slide " + std::to_string(slide);
@@ -335,7 +335,10 @@ TEST(LeakSoak, EverySlideWithEveryControlClickedRoundsOver) {
                         if (!course.lesson_root(lesson)) {
                             ASSERT_NE(course.enter(lesson, at), nullptr);
                         }
-                        course.click("nxt_btn", at);
+                        EXPECT_TRUE(course.click("nxt_btn", at)) << at << ": next cannot be clicked";
+                        Instance* shown = course.lesson_root(lesson);
+                        auto* player = shown ? shown->behaviour_as<lessons::SlidePlayer>() : nullptr;
+                        EXPECT_TRUE(player && player->slide_jamping == slide + 1) << at << ": the next slide is not shown";
                     }
                 }
                 // The last slide's way back, and replay.
