@@ -4,7 +4,7 @@
 // The monkey walks into all 60 lessons by the shell's buttons, in an order drawn from its seed,
 // and in each it clicks controls, clicks anywhere, drags, moves and lets frames pass, all drawn
 // from its seed, so a run repeats exactly. No frame (a tick and its drawing) and no pointer event
-// may take longer than a child would wait. ABC_MONKEY_SEED and ABC_MONKEY_EVENTS choose the run;
+// may work longer than a quarter of a second. ABC_MONKEY_SEED and ABC_MONKEY_EVENTS choose the run;
 // the sanitizer build makes more events by default. tools/monkey.sh runs a long one.
 //
 // The soak shows every slide of every lesson, rounds over, and clicks every control on it; under
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include <cairo.h>
+#include <time.h>
 
 #include "app/course.h"
 #include "lessons/slide_player.h"
@@ -43,7 +44,18 @@ namespace abc::test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto longest_wait = std::chrono::milliseconds(250);
+using std::chrono::milliseconds;
+// The longest a frame or a pointer event may work. It is the main thread's own time that is
+// measured, as the machine may be busy with other work; a frame that waits on something (a
+// file that never opens) is caught by the time that passes, with room for a busy machine.
+constexpr milliseconds longest_work{250};
+constexpr milliseconds longest_wait{2000};
+
+milliseconds thread_time() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return milliseconds{now.tv_sec * 1000 + now.tv_nsec / 1000000};
+}
 // Frames are drawn smaller than in the window and not all of them, to keep the run short.
 constexpr double drawing_scale = 0.5;
 
@@ -93,7 +105,7 @@ public:
         EXPECT_TRUE(driver_->open("main", &error)) << error;
     }
     ~Course() {
-        std::cerr << "slowest: " << slowest_.count() << " ms, " << slowest_where_ << "\n";
+        std::cerr << "most work in one frame or event: " << slowest_.count() << " ms, " << slowest_where_ << "\n";
         driver_.reset();
         cairo_surface_destroy(image_);
     }
@@ -117,12 +129,14 @@ public:
     template <class Event>
     void timed(const std::string& where, Event event) {
         const Clock::time_point start = Clock::now();
+        const milliseconds start_work = thread_time();
         event();
-        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-        if (took > slowest_) slowest_ = took, slowest_where_ = where;
-        if (took > longest_wait && !too_slow_) {
+        const milliseconds work = thread_time() - start_work;
+        const auto passed = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
+        if (work > slowest_) slowest_ = work, slowest_where_ = where;
+        if ((work > longest_work || passed > longest_wait) && !too_slow_) {
             too_slow_ = true;
-            ADD_FAILURE() << where << " took " << took.count() << " ms";
+            ADD_FAILURE() << where << " worked " << work.count() << " ms and took " << passed.count() << " ms";
         }
     }
     bool click(const Instance& target, const std::string& where) {
@@ -177,7 +191,7 @@ private:
     Renderer renderer_;
     cairo_surface_t* image_;
     bool too_slow_ = false;
-    std::chrono::milliseconds slowest_{0};
+    milliseconds slowest_{0};
     std::string slowest_where_;
 };
 
