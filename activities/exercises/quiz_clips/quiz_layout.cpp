@@ -38,15 +38,18 @@ Symbol reaction_symbol(const ReactionRow& row, std::vector<Symbol>& symbols) {
     clip.class_name = row.class_name;
     clip.frame_count = row.end_frame;
     const Color tone = row.happy ? look::sun : look::lake;
+    // A sad reaction is gone once it has played, so that it never lies hidden behind the next
+    // answer's reaction; a happy one stays until its quiz moves on.
+    const int last = row.happy ? row.end_frame : row.end_frame - 1;
     clip.art = {look::on_frames(look::rect(-10, -10, player_width + 20, player_height + 20, look::lighter(tone, 0.3),
                                            22, tone, 5),
-                                2, row.end_frame)};
+                                2, last)};
     Symbol player = video_player(clip.id + ".video", {.file = video_file(row.happy ? "happy" : "sad"),
                                                       .skin = VideoSkin::PlayOverPicture,
                                                       .width = player_width,
                                                       .height = player_height});
     // The player joins on frame 2, so that its video starts with the reaction.
-    clip.placements.push_back(look::place("", player.id, 2, row.end_frame, 0, 0, 1));
+    clip.placements.push_back(look::place("", player.id, 2, last, 0, 0, 1));
     symbols.push_back(player);
     return clip;
 }

@@ -75,16 +75,16 @@ const std::vector<ReactionRow>& reaction_rows() {
          .quiz_frame = 3, .happy = true, .end_frame = 30, .parent_target = 4},
         {.movie = "Unit_8_4_6", .class_name = "happy_1_84", .quiz = "mmmjj_70", .name = "happy_01", .quiz_frame = 4,
          .happy = true, .end_frame = 34},
-        // Ours: the sad reactions play about a second and a half and move nothing; they are
-        // the same clips on every question.
+        // Ours: the sad reactions play their three-second video and move nothing; they are the
+        // same clips on every question.
         {.movie = "Unit_6_4_6", .class_name = "mmmmm_78_sad_01", .quiz = "mmmmm_78", .name = "sad_01", .quiz_frame = 0,
-         .happy = false, .end_frame = 36},
+         .happy = false, .end_frame = 74},
         {.movie = "Unit_6_4_6", .class_name = "mmmmm_78_sad_02", .quiz = "mmmmm_78", .name = "sad_02", .quiz_frame = 0,
-         .happy = false, .end_frame = 36},
+         .happy = false, .end_frame = 74},
         {.movie = "Unit_8_4_6", .class_name = "mmmjj_70_sad_01", .quiz = "mmmjj_70", .name = "sad_01", .quiz_frame = 0,
-         .happy = false, .end_frame = 36},
+         .happy = false, .end_frame = 74},
         {.movie = "Unit_8_4_6", .class_name = "mmmjj_70_sad_02", .quiz = "mmmjj_70", .name = "sad_02", .quiz_frame = 0,
-         .happy = false, .end_frame = 36},
+         .happy = false, .end_frame = 74},
         // Each class sits under the answer clip of the question that it moves on from, so the
         // quiz steps through its three questions (under the answer clip of its own word, the
         // first answer would end the quiz at once).

@@ -35,6 +35,19 @@ Grid grid_of(const RevealRow& row) {
     Grid g = n > 14 ? Grid{10, 0, 64, 72, 64, 80, 140, 0} : Grid{std::min(n, 7), 0, 96, 100, 68, 112, 180, 0};
     g.rows = (n + g.columns - 1) / g.columns;
     g.band = row.variant == RevealVariant::Hint || row.variant == RevealVariant::Restart ? band_height : margin;
+    // Few buttons would leave a small board alone in a large area: the cells grow into it, the
+    // buttons up to half again their size and the child clips up to 300 px, so that a video
+    // holder among them shows its play button at full size.
+    const double room_width = 840 - 2 * margin, room_height = 480 - g.band - margin;
+    const double grow = std::min(room_width / (g.columns * g.cell_width), room_height / (g.rows * g.cell_height));
+    if (grow > 1) {
+        const double buttons = std::min(grow, 1.5);
+        g.button_width *= buttons;
+        g.button_height *= buttons;
+        g.cell_width = std::min(room_width / g.columns, 3 * g.cell_width);
+        g.child = std::min({g.cell_width - 16, room_height / g.rows - g.button_height - 16, 300.0});
+        g.cell_height = g.child + g.button_height + 16;
+    }
     return g;
 }
 
