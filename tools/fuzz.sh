@@ -30,10 +30,16 @@ mkdir -p "$found"
 export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Leaks are looked for after every input, except where text is drawn: fontconfig keeps the
+# values of the font patterns it still holds behind offsets that LeakSanitizer cannot follow,
+# so a look in the middle of a run takes them for leaks. There they are looked for at the end
+# of the run, once every pattern has been let go.
+leaks_after_each_input=1
+[[ "$target" == movie_stage ]] && leaks_after_each_input=0
 # Inputs of the committed corpus are read but never written to; what the run finds goes to
 # the work folder.
 build-fuzz/fuzz/"${target}_fuzz" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
-  -artifact_prefix="$work/" -print_final_stats=1 "$found" "$corpus"
+  -detect_leaks="$leaks_after_each_input" -artifact_prefix="$work/" -print_final_stats=1 "$found" "$corpus"
 
 if [[ "${3:-}" == "--merge" ]]; then
   kept=(-name 'seed-*' -o -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'slow-unit-*')

@@ -103,6 +103,7 @@ CodecPtr open_codec(const AVStream* stream, const AVCodec* codec) {
     CodecPtr context(avcodec_alloc_context3(codec));
     if (!context || avcodec_parameters_to_context(context.get(), stream->codecpar) < 0) return {};
     context->pkt_timebase = stream->time_base;
+    context->max_pixels = max_picture_pixels;  // larger pictures are not even decoded
     if (avcodec_open2(context.get(), codec, nullptr) < 0) return {};
     return context;
 }
