@@ -119,15 +119,12 @@ StepThroughRow scin_3_30() {
     return row;
 }
 
-StepThroughRow next_frame(std::string movie, std::string class_name, std::string button, std::string letter,
-                          std::string word) {
-    return {.movie = std::move(movie),
-            .class_name = std::move(class_name),
-            .kind = Kind::NextFrame,
-            .frame_count = 2,
-            .stop_frames = {1},
-            .buttons = {{.name = std::move(button), .armed_on = 1}},
-            .faces = {std::move(letter), std::move(word)}};
+// A next-frame clip: one button, armed on frame 1, that moves it on from a letter to its word.
+StepThroughRow next_frame(StepThroughRow row) {
+    row.kind = Kind::NextFrame;
+    row.frame_count = 2;
+    row.stop_frames = {1};
+    return row;
 }
 
 std::vector<StepThroughRow> make_rows() {
@@ -150,11 +147,26 @@ std::vector<StepThroughRow> make_rows() {
                     .stop_frames = frames_from_to(2, 6),
                     .buttons = {{.name = "button_1", .armed_on = 2}},
                     .faces = {"Cc", "C", "c", "cap", "cat", "Cc"}});
-    rows.push_back(next_frame("Unit_7_4_6", "btn_1_67", "button_26", "Aa", "apple"));
-    rows.push_back(next_frame("Unit_7_4_6", "b_01_49", "button_27", "Bb", "ball"));
-    rows.push_back(next_frame("Unit_7_4_6", "c_58", "button_28", "Cc", "cat"));
-    rows.push_back(next_frame("Unit_7_4_6", "d_61", "button_29", "Dd", "duck"));
-    rows.push_back(next_frame("Unit_7_4_6", "e_64", "button_30", "Ee", "egg"));
+    rows.push_back(next_frame({.movie = "Unit_7_4_6",
+                               .class_name = "btn_1_67",
+                               .buttons = {{.name = "button_26", .armed_on = 1}},
+                               .faces = {"Aa", "apple"}}));
+    rows.push_back(next_frame({.movie = "Unit_7_4_6",
+                               .class_name = "b_01_49",
+                               .buttons = {{.name = "button_27", .armed_on = 1}},
+                               .faces = {"Bb", "ball"}}));
+    rows.push_back(next_frame({.movie = "Unit_7_4_6",
+                               .class_name = "c_58",
+                               .buttons = {{.name = "button_28", .armed_on = 1}},
+                               .faces = {"Cc", "cat"}}));
+    rows.push_back(next_frame({.movie = "Unit_7_4_6",
+                               .class_name = "d_61",
+                               .buttons = {{.name = "button_29", .armed_on = 1}},
+                               .faces = {"Dd", "duck"}}));
+    rows.push_back(next_frame({.movie = "Unit_7_4_6",
+                               .class_name = "e_64",
+                               .buttons = {{.name = "button_30", .armed_on = 1}},
+                               .faces = {"Ee", "egg"}}));
     return rows;
 }
 
