@@ -15,9 +15,9 @@ const std::vector<DragBoardRow>& drag_board_rows() {
     static const std::vector<DragBoardRow> rows = {
         {.movie = "Unit_16_1_3", .class_name = "Symbol1copy_13", .kind = Kind::Simultaneous, .arming_frame = 1,
          .items = {"drag_1", "drag_2", "drag_3"}, .targets = {"hit_1", "hit_2", "hit_3"},
-         .answers = {"ans_1", "ans_2", "ans_3"}, .hand_cursor = true, .words = {"cat", "hen", "dog"},
-         .target_texts = {"cat", "hen", "dog"}, .frames = 1,
-         // The answers wait above their targets until played: the hen's says "hen", the others
+         .answers = {"ans_1", "ans_2", "ans_3"}, .hand_cursor = true, .words = {"book", "pencil", "draw"},
+         .target_texts = {"book", "pencil", "draw"}, .frames = 1,
+         // The answers wait above their targets until played: the pencil's says "pencil", the others
          // are the lesson's happy video.
          .answer_holders = {"ans_1_16", "Symbol4_27", "ans_1_16"}},
         {.movie = "Unit_24_4_6", .class_name = "Symbol1_22", .kind = Kind::Simultaneous, .arming_frame = 1,

@@ -66,7 +66,7 @@ const std::vector<VideoHolderRow>& video_holder_rows() {
 
         // Waiting holders show their player from frame 2, so that its video starts with the run.
         // Symbol1_55 and open_25 are the children of the book and close reveals, Symbol4_27 the
-        // hen's answer on the drag board: their videos say what the child has just chosen.
+        // pencil's answer on the drag board: their videos say what the child has just chosen.
         {.movie = "Unit_11_1_3", .class_name = "Symbol1_55", .shape = Shape::Waiting, .silence_frames = {6},
          .stop_frame = 17, .videos = {word("book")}},
         {.movie = "Unit_11_1_3", .class_name = "close_21", .shape = Shape::Waiting, .silence_frames = {6},
@@ -78,7 +78,7 @@ const std::vector<VideoHolderRow>& video_holder_rows() {
         {.movie = "Unit_11_1_3", .class_name = "showcopy_50", .shape = Shape::Waiting, .silence_frames = {7},
          .stop_frame = 12, .videos = {word("hands")}},
         {.movie = "Unit_16_1_3", .class_name = "Symbol4_27", .shape = Shape::Waiting, .stop_frame = 7,
-         .videos = {word("hen")}},
+         .videos = {word("pencil")}},
         {.movie = "Unit_16_1_3", .class_name = "ans_1_16", .shape = Shape::Waiting, .silence_frames = {1},
          .stop_frame = 11, .videos = {video_file("happy")}},
         {.movie = "Unit_16_1_3", .class_name = "point_38", .shape = Shape::Waiting, .stop_frame = 8,
