@@ -70,8 +70,9 @@ constexpr std::int64_t max_text_bytes = 50000;
 // The area of all the art, in stage pixels at the scales of its placements: a thousand stages
 // (the course's main movie, all of its screens counted at once, covers about 240).
 constexpr double max_art_area = 1000 * 1280.0 * 720.0;
-// Larger files are not movies of this course; reading them would only waste memory.
-constexpr std::streamoff max_movie_file_bytes = 64 << 20;
+// Larger files are not movies of this course (the largest is about 200 KB); reading one would
+// only waste memory, as the tree of a file of small numbers takes some fifty times its size.
+constexpr std::streamoff max_movie_file_bytes = 2 << 20;
 
 // The range of each kind of number the stage can draw, in stage pixels unless said otherwise.
 struct Range {

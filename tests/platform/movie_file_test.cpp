@@ -369,6 +369,7 @@ TEST(MovieFaults, AFailedReadNamesItsKindAndPlace) {
                             "{\"symbol\": \"ok\", \"keys\": [{\"frame\": 1, \"alpha\": \"half\"}]}]}], \"root\": {}"));
     folder.write("art.movie.json", with_root("\"art\": [{\"type\": \"rect\"}, {\"type\": \"rect\", \"radius\": -1}]"));
     folder.write("good.movie.json", movie_text("\"root\": {}"));
+    folder.write("huge.movie.json", movie_text("\"root\": {}") + std::string(2 << 20, ' '));
     std::filesystem::create_directory(folder.path() + "/folder.movie.json");
     const struct {
         const char* file;
@@ -380,6 +381,7 @@ TEST(MovieFaults, AFailedReadNamesItsKindAndPlace) {
         {"folder.movie.json", MovieFault::Unreadable, "folder.movie.json"},
         {"../good.movie.json", MovieFault::Unreadable, "../good.movie.json"},
         {"newer.movie.json", MovieFault::UnsupportedVersion, "newer.movie.json"},
+        {"huge.movie.json", MovieFault::Malformed, "huge.movie.json"},
         {"broken.movie.json", MovieFault::Malformed, "broken.movie.json, symbol 'hen', placement 2, tween key 1"},
         {"art.movie.json", MovieFault::Malformed, "art.movie.json, root, art item 2"},
     };
