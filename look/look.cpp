@@ -116,7 +116,7 @@ constexpr std::pair<std::string_view, std::string_view> emoji_table[] = {
     {"kite", "🪁"},     {"kitten", "🐱"},   {"lamp", "🪔"},     {"left", "⬅️"},      {"lock", "🔒"},
     {"moon", "🌙"},     {"nest", "🪺"},     {"net", "🥅"},      {"open", "📂"},      {"owl", "🦉"},
     {"ox", "🐂"},       {"pencil", "✏️"},   {"phone", "📞"},    {"plant", "🪴"},     {"play", "🤸"},
-    {"pond", "🦢"},     {"pot", "🍲"},      {"queen", "👸"},    {"rain", "🌧️"},      {"rat", "🐀"},
+                       {"pot", "🍲"},      {"queen", "👸"},    {"rain", "🌧️"},      {"rat", "🐀"},
     {"red", "🟥"},      {"right", "➡️"},    {"ship", "🚢"},     {"sky", "🌤️"},       {"sun", "☀️"},
     {"take", "🤲"},     {"tap", "🚰"},      {"tiger", "🐅"},    {"tree", "🌳"},      {"tub", "🛁"},
     {"umbrella", "☂️"}, {"uniform", "👔"},  {"van", "🚐"},      {"vase", "🏺"},      {"wall", "🧱"},
@@ -267,6 +267,19 @@ ArtList tubewell_drawing(double x, double y, double s) {
             glyph("💧", x + 0.66 * s, y + 0.5 * s, 0.22 * s)};
 }
 
+// A pond: still water in the grass, reeds at its edge and a duck on it.
+ArtList pond_drawing(double x, double y, double s) {
+    auto at = [&](double fx, double fy) { return Point{x + fx * s, y + fy * s}; };
+    ArtList art = {ellipse(x + 0.02 * s, y + 0.42 * s, 0.96 * s, 0.5 * s, lighter(grass, 0.2)),
+                   ellipse(x + 0.08 * s, y + 0.47 * s, 0.84 * s, 0.4 * s, lake),
+                   ellipse(x + 0.2 * s, y + 0.58 * s, 0.34 * s, 0.06 * s, lighter(lake, 0.45)),
+                   ellipse(x + 0.5 * s, y + 0.72 * s, 0.26 * s, 0.05 * s, lighter(lake, 0.45))};
+    for (double fx : {0.1, 0.15, 0.2})
+        art.push_back(path({at(fx, 0.62), at(fx - 0.03, 0.3)}, {}, darker(grass, 0.2), 0.025 * s, false));
+    art.push_back(glyph("🦆", x + 0.44 * s, y + 0.3 * s, 0.4 * s));
+    return art;
+}
+
 // A picket fence: three pointed boards on two rails.
 ArtList fence_drawing(double x, double y, double s) {
     auto at = [&](double fx, double fy) { return Point{x + fx * s, y + fy * s}; };
@@ -292,6 +305,7 @@ const std::vector<DrawnPicture>& drawn_pictures() {
         {"table", table_drawing}, {"floor", floor_drawing},       {"mat", mat_drawing},     {"quilt", quilt_drawing},
         {"yoke", yoke_drawing},   {"ground", ground_drawing},     {"fat", fat_drawing},     {"tube", tube_drawing},
         {"tubewell", tubewell_drawing}, {"fence", fence_drawing}, {"stick", stick_drawing},
+        {"pond", pond_drawing},
     };
     return pictures;
 }

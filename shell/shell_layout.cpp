@@ -20,8 +20,11 @@ using namespace abc::look;
 
 // What a unit's buttons and pages show comes from the catalogue: the letters it teaches and the
 // picture of each of its lessons.
-std::string lesson_picture(int unit, int half) {
-    return std::string(emoji_for(catalogue::lesson_of(unit, half).picture));
+const std::string& lesson_picture(int unit, int half) { return catalogue::lesson_of(unit, half).picture; }
+
+// The looks of a button proper, each with how far its face is lifted (over) or pressed (down).
+std::vector<std::pair<ArtList*, double>> faces(Symbol& s) {
+    return {{&s.looks.up, 0.0}, {&s.looks.over, -2.0}, {&s.looks.down, 3.0}};
 }
 
 // Stacking on the root, back to front.
@@ -38,8 +41,13 @@ Symbol unit_button_symbol(int u) {
     art.color = accent(u - 1);
     art.label = letters;
     art.label_size = letters.size() > 2 ? 30 : 44;
-    if (letters.empty()) art.emoji = lesson_picture(u, 1);
     Symbol s = button(unit_button(u), art);
+    // A unit that teaches no letter shows the picture of its first lesson.
+    const double size = unit_button_height - 30;
+    if (letters.empty())
+        for (auto [look, lift] : faces(s))
+            for (const Art& a : picture(lesson_picture(u, 1), (unit_button_width - 4 - size) / 2, lift + 12, size))
+                look->push_back(a);
     // The unit number in a small round badge at the top left of every look.
     for (ArtList* look : {&s.looks.up, &s.looks.over, &s.looks.down}) {
         look->push_back(ellipse(-10, -10, 40, 40, cloud, darker(art.color, 0.25), 3));
@@ -55,9 +63,8 @@ Symbol lesson_button_symbol(int u, int half) {
     art.color = half == 1 ? lake : coral;
     Symbol s = button("lessBtn_" + std::to_string(u) + "_" + std::to_string(half), art);
     const std::string title = half == 1 ? "Lessons 1-3" : "Lessons 4-6";
-    for (ArtList* look : {&s.looks.up, &s.looks.over, &s.looks.down}) {
-        double lift = look == &s.looks.over ? -2 : look == &s.looks.down ? 3 : 0;
-        look->push_back(glyph(lesson_picture(u, half), 130, 30 + lift, 140));
+    for (auto [look, lift] : faces(s)) {
+        for (const Art& a : picture(lesson_picture(u, half), 130, 30 + lift, 140)) look->push_back(a);
         look->push_back(text(title, 0, 190 + lift, 396, 70, 40, cloud, true));
     }
     return s;
