@@ -9,7 +9,7 @@
 #include "activities/exercises/tracing_pads/pad_behaviour.h"
 #include "activities/exercises/tracing_pads/pad_layout.h"
 #include "activities/exercises/tracing_pads/tracing_pads.h"
-#include "lessons/lesson_content.h"
+#include "catalogue/catalogue.h"
 #include "platform/stage.h"
 #include "tests/support/test_movies.h"
 
@@ -334,7 +334,7 @@ TEST(TracingPads, ClipsOfTheLessons) {
         EXPECT_LE(art.x + art.width, clip.box.x + clip.box.width + 1e-9) << clip.class_name;
         EXPECT_LE(art.y + art.height, clip.box.y + clip.box.height + 1e-9) << clip.class_name;
 
-        const std::string& letters = lessons::lesson_content(rows[i].movie).letters;
+        const std::string& letters = catalogue::find_lesson(rows[i].movie)->letters;
         std::string shown;
         for (const Art& a : clip.symbols[0].art)
             if (a.kind == ArtKind::Text) shown += a.text;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "lessons/lesson_content.h"
+#include "catalogue/catalogue.h"
 #include "look/look.h"
 
 namespace abc::exercises {
@@ -31,8 +31,9 @@ Art start_mark(double x, double y) { return ellipse(x - start_dot / 2, y - start
 int tracing_pad_frame_count(const TracingPadRow& row) { return row.stops_at_arming ? row.arming_frame : 2; }
 
 std::string tracing_pad_letters(const TracingPadRow& row) {
-    const std::string& letters = lessons::lesson_content(row.movie).letters;
-    if (letters.empty()) return "";
+    const catalogue::Lesson* lesson = catalogue::find_lesson(row.movie);
+    if (!lesson || lesson->letters.empty()) return "";
+    const std::string& letters = lesson->letters;
     char small = letters.front();
     return {static_cast<char>(std::toupper(static_cast<unsigned char>(small))), small};
 }
