@@ -7,7 +7,7 @@
 #            behaviours) or media_file (sound and video files)
 #   --merge  afterwards writes fuzz/corpus/TARGET anew: the fewest inputs that cover as much as
 #            the committed corpus and what this run found together, taking inputs of at most
-#            2 KB so that the corpus stays small. The seeds (seed-*) and the inputs that once
+#            1 KB so that the corpus stays small. The seeds (seed-*) and the inputs that once
 #            failed (crash-*, leak-*, timeout-*, slow-unit-*) stay as they are, so they stay tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -48,7 +48,7 @@ if [[ "${3:-}" == "--merge" ]]; then
   rm -rf "$small" "$merged"
   mkdir -p "$small" "$merged"
   find "$corpus" -type f \( "${kept[@]}" \) -exec cp -t "$merged" {} +
-  find "$corpus" "$found" -type f -size -2049c ! \( "${kept[@]}" \) -exec cp -t "$small" {} +
+  find "$corpus" "$found" -type f -size -1025c ! \( "${kept[@]}" \) -exec cp -n -t "$small" {} +
   # What the kept inputs already cover is not taken again.
   build-fuzz/fuzz/"${target}_fuzz" -merge=1 -timeout=1 -rss_limit_mb=2048 "$merged" "$small"
   find "$corpus" -type f ! \( "${kept[@]}" \) -delete
