@@ -1,7 +1,6 @@
 #include "renderer.h"
 
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -57,7 +56,6 @@ struct CairoDestroy {
 };
 using LayoutPtr = std::unique_ptr<PangoLayout, GObjectUnref>;
 using PangoContextPtr = std::unique_ptr<PangoContext, GObjectUnref>;
-using FontMapPtr = std::unique_ptr<PangoFontMap, GObjectUnref>;
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDestroy>;
 using CairoPtr = std::unique_ptr<cairo_t, CairoDestroy>;
 
@@ -133,27 +131,10 @@ struct LaidOutText {
     Box ink;
 };
 
-// Fontconfig reads its configuration and font lists once and keeps them for the life of the
-// process. LeakSanitizer, when the program runs under it, is told not to count that one load.
-extern "C" void __lsan_disable() __attribute__((weak));
-extern "C" void __lsan_enable() __attribute__((weak));
-void load_font_configuration() {
-    static const bool loaded = [] {
-        if (__lsan_disable) __lsan_disable();
-        FcBool ok = FcInit();
-        if (__lsan_enable) __lsan_enable();
-        return ok == FcTrue;
-    }();
-    (void)loaded;
-}
-
-// Draws single art items straight onto a cairo context. Its fonts are its own: what pango keeps
-// of them (a font set for every size and family asked for) goes with the painter.
+// Draws single art items straight onto a cairo context.
 class ArtPainter {
 public:
-    ArtPainter()
-        : fonts_((load_font_configuration(), pango_cairo_font_map_new())),
-          pango_(pango_font_map_create_context(fonts_.get())) {
+    ArtPainter() : pango_(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
         // Unhinted metrics keep line breaks and widths the same at every scale, so art laid out
         // for the window wraps as it does in a screenshot.
         cairo_font_options_t* options = cairo_font_options_create();
@@ -259,7 +240,6 @@ private:
         }
     }
 
-    FontMapPtr fonts_;
     PangoContextPtr pango_;
 };
 
@@ -356,7 +336,7 @@ void draw_lines(cairo_t* cr, const DrawingLayer& drawing) {
 TextMeasure measure_text(const Art& art) {
     TextMeasure measure;
     if (art.kind != ArtKind::Text && art.kind != ArtKind::Glyph) return measure;
-    thread_local ArtPainter painter;
+    ArtPainter painter;
     LaidOutText laid_out = painter.lay_out(art);
     PangoLayout* layout = laid_out.layout.get();
     measure.lines = pango_layout_get_line_count(layout);
@@ -561,6 +541,14 @@ struct Renderer::Cache {
         cairo_restore(cr);
     }
 };
+
+// Pango keeps what fontconfig matches for each font it is asked for (a family, size and weight;
+// laid out once for every scale, see lay_out) in its font map for the life of the process, and
+// holds it in ways LeakSanitizer cannot follow; fontconfig keeps its configuration. Neither can
+// be named by function: fontconfig is built without frame pointers, so the stacks that
+// LeakSanitizer records of its blocks end inside it. LeakSanitizer asks for this function when
+// it is present. That no text makes fonts be matched again at each new scale is tested apart.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 Renderer::Renderer() : cache_(std::make_unique<Cache>()) {}
 Renderer::~Renderer() = default;

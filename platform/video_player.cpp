@@ -496,14 +496,7 @@ void VideoPlayer::draw_bar(cairo_t* cr) {
 
 void VideoPlayer::draw_counter(cairo_t* cr) {
     if (!counter_layout_) {
-        // The counter's fonts are the player's own and go with it (the layout holds its context,
-        // which holds them): the default font map would keep what it matches for the process.
-        PangoFontMap* fonts = pango_cairo_font_map_new();
-        PangoContext* context = pango_font_map_create_context(fonts);
-        pango_cairo_update_context(cr, context);
-        counter_layout_.reset(pango_layout_new(context));
-        g_object_unref(context);
-        g_object_unref(fonts);
+        counter_layout_.reset(pango_cairo_create_layout(cr));
         PangoFontDescription* font = pango_font_description_new();
         pango_font_description_set_family(font, counter_font);
         pango_font_description_set_absolute_size(font, counter_size * PANGO_SCALE);
