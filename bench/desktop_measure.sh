@@ -12,7 +12,8 @@
 #                 REST seconds (30 unless told), as a share of one core, on three screens: the
 #                 intro's last frame (INTRO seconds after the first frame, 30 unless told),
 #                 the unit menu and a lesson's first slide; by thread on the unit menu.
-#   memory        VmRSS from /proc/PID/status on the unit menu, 3 s after it was opened, the
+#   memory        VmRSS from /proc/PID/status on the unit menu, 3 s after it was opened (with
+#                 PSS and the anonymous part from smaps_rollup), the
 #                 pointer away from the window.
 #   lesson button to the lesson's first screen: from the release of a click on a lesson button
 #                 to the window's picture coming within 2 % of the lesson's settled first
@@ -166,6 +167,14 @@ note() {  # name value
   figures[$1]+="$2"$'\n'
 }
 
+# Resident memory now, and of it the program's own share (PSS: pages shared with other processes,
+# such as those of the system's libraries, counted in part) and what is its alone (anonymous).
+note_memory() {
+  note rss "$(awk '/^VmRSS:/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")"
+  note pss "$(awk '/^Pss:/ {printf "%.1f", $2 / 1024}' "/proc/$pid/smaps_rollup")"
+  note anonymous "$(awk '/^Anonymous:/ {printf "%.1f", $2 / 1024}' "/proc/$pid/smaps_rollup")"
+}
+
 launch
 close  # warm-up
 for _ in $(seq "$runs"); do
@@ -173,7 +182,7 @@ for _ in $(seq "$runs"); do
   note startup "$first_frame_ms"
   if [[ -z $tour ]]; then
     sleep 3
-    note rss "$(awk '/^VmRSS:/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")"
+    note_memory
     note cpu_first "$(cpu_at_rest)"
     close
     continue
@@ -185,7 +194,7 @@ for _ in $(seq "$runs"); do
   note cpu_intro "$(cpu_at_rest)"
   click_at "$skip_x" "$skip_y" >/dev/null
   sleep 3
-  note rss "$(awk '/^VmRSS:/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")"
+  note_memory
   thread_times >"$work/threads_before"
   note cpu_menu "$(cpu_at_rest)"
   thread_times >"$work/threads_after"
@@ -211,6 +220,7 @@ summary() {  # name
 echo "course: $course"
 echo "start-up to first frame, ms: $(summary startup)"
 echo "resident memory at rest, MB, $([[ -n $tour ]] && echo "on the unit menu" || echo "3 s after the first frame"): $(summary rss)"
+echo "  of it proportional (PSS): $(summary pss); anonymous: $(summary anonymous)"
 if [[ -z $tour ]]; then
   echo "CPU at rest on the first screen, % of one core over $rest s: $(summary cpu_first)"
 else

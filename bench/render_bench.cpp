@@ -197,7 +197,9 @@ void BM_BusyStageTickAndRender(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) busy.frame();  // the raster cache fills on the second sight
     run_frames(state, busy);
 }
-BENCHMARK(BM_BusyStageTickAndRender)->Arg(200)->Arg(1250)->Arg(5000)->Unit(benchmark::kMillisecond);
+// 4,000 is the most instances a movie may hold; the cost at it should stay within four times
+// that at 1,000.
+BENCHMARK(BM_BusyStageTickAndRender)->Arg(200)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 // Every timeline stopped: a tick changes nothing and the frame draws nothing.
 void BM_StoppedStageTick(benchmark::State& state) {
