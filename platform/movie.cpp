@@ -241,6 +241,7 @@ VideoSkin video_skin(const std::string& name) {
     if (name == "overlay") return VideoSkin::PlayOverPicture;
     if (name == "bar") return VideoSkin::PlayBar;
     if (name == "full") return VideoSkin::FullBar;
+    if (name == "picture") return VideoSkin::PlayOnPicture;
     throw Malformed("unknown video skin '" + name + "'");
 }
 
@@ -568,7 +569,7 @@ json write_symbol(const Symbol& s) {
         j["looks"] = looks;
     }
     if (s.kind == SymbolKind::Video) {
-        static const char* skins[] = {"overlay", "bar", "full"};
+        static const char* skins[] = {"overlay", "bar", "full", "picture"};
         j["video"] = {{"file", s.video.file},
                       {"skin", skins[static_cast<int>(s.video.skin)]},
                       {"autoplay", s.video.autoplay},

@@ -55,7 +55,7 @@ struct ButtonLooks {
     ArtList up, over, down, hit;
 };
 
-enum class VideoSkin { PlayOverPicture, PlayBar, FullBar };
+enum class VideoSkin { PlayOverPicture, PlayBar, FullBar, PlayOnPicture };
 
 // A video player as the layout gives it: its file, control skin and play options.
 struct VideoSpec {

@@ -168,10 +168,11 @@ VideoSkinLayout video_skin_layout(const VideoSpec& spec) {
     VideoSkinLayout layout;
     layout.picture = {0, 0, spec.width, spec.height};
     const Box whole = video_player_box(spec);
-    if (spec.skin == VideoSkin::PlayOverPicture) {
+    if (spec.skin == VideoSkin::PlayOverPicture || spec.skin == VideoSkin::PlayOnPicture) {
         const double side = std::clamp(std::min(spec.width, spec.height) * round_button_share,
                                        min_target, round_button_max);
-        layout.play = {spec.width / 2 - side / 2, spec.height / 2 - side / 2, side, side};
+        layout.button = {spec.width / 2 - side / 2, spec.height / 2 - side / 2, side, side};
+        layout.play = spec.skin == VideoSkin::PlayOverPicture ? layout.button : layout.picture;
         return layout;
     }
     layout.bar = {0, spec.height, whole.width, whole.height - spec.height};
@@ -379,7 +380,7 @@ void VideoPlayer::draw(cairo_t* cr) {
     changed_ = false;
     cairo_save(cr);
     draw_picture(cr);
-    if (spec_.skin == VideoSkin::PlayOverPicture)
+    if (spec_.skin == VideoSkin::PlayOverPicture || spec_.skin == VideoSkin::PlayOnPicture)
         draw_round_button(cr);
     else
         draw_bar(cr);
@@ -416,7 +417,7 @@ void VideoPlayer::draw_round_button(cairo_t* cr) const {
     const bool pointer_on = hovered_ == Part::Play || hovered_ == Part::Picture;
     if (running() && !pointer_on) return;
     const double alpha = running() ? 0.6 : 1.0;
-    const Box b = layout_.play;
+    const Box b = layout_.button;
     const Point c = centre(b);
     set_source(cr, hovered_ == Part::Play ? sun : sign, 0.92 * alpha);
     cairo_arc(cr, c.x, c.y, b.width / 2, 0, 2 * M_PI);

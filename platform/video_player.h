@@ -6,6 +6,9 @@
 //   PlayOverPicture  a round play/pause button in the middle of the picture, shown while paused
 //                    (and, faintly, while playing under the pointer); only the button takes
 //                    presses, the rest of the picture is left to whatever holds the player.
+//   PlayOnPicture    the whole picture is one play/pause button, with the same round button
+//                    drawn over its middle: for small players, whose picture is a larger
+//                    target than any button inside it.
 //   PlayBar          the whole bar beneath the picture is one play/pause button.
 //   FullBar          play/pause, back to the start, a seek bar (press and drag), the time
 //                    counter, mute and a volume slider (press and drag).
@@ -78,7 +81,8 @@ public:
 struct VideoSkinLayout {
     Box picture;  // the whole box of the picture; the video is letterboxed inside it
     Box bar;      // the bar beneath the picture
-    Box play;     // play/pause: the round button over the picture (its square), or the bar's
+    Box play;     // play/pause: the round button over the picture (its square), the picture, or the bar's
+    Box button;   // the round button drawn over the picture (its square); empty for the bars
     Box back, seek, counter, mute, volume;
 };
 // A full bar narrower than all its parts drops the volume slider first, then the counter, so

@@ -46,6 +46,10 @@ Movie sample_movie() {
     tv.kind = SymbolKind::Video;
     tv.video = {"video/hen.webm", VideoSkin::FullBar, false, true, 400, 300};
     add_symbol(movie, tv);
+    Symbol small_tv = tv;
+    small_tv.id = "small_tv";
+    small_tv.video.skin = VideoSkin::PlayOnPicture;
+    add_symbol(movie, small_tv);
     return movie;
 }
 
@@ -60,6 +64,7 @@ TEST(MovieFile, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(m.root.placements[0].keyframes[0].transform.alpha, 0.5);
     EXPECT_EQ(m.symbol("ball")->art[1].text, "🐔");
     EXPECT_EQ(m.symbol("tv")->video.skin, VideoSkin::FullBar);
+    EXPECT_EQ(m.symbol("small_tv")->video.skin, VideoSkin::PlayOnPicture);
     EXPECT_TRUE(m.symbol("tv")->video.loop);
     EXPECT_EQ(m.symbol("go")->looks.down[0].fill, (Color{20, 80, 160, 255}));
 }

@@ -280,7 +280,8 @@ TEST(SkinLayout, EveryControlIsLargeEnoughAndNoneOverlap) {
     for (const Case c : {Case{VideoSkin::FullBar, 1280, true, true}, Case{VideoSkin::FullBar, 640, true, true},
                          Case{VideoSkin::FullBar, 480, true, false}, Case{VideoSkin::FullBar, 320, false, false},
                          Case{VideoSkin::PlayBar, 320, false, false},
-                         Case{VideoSkin::PlayOverPicture, 100, false, false}}) {
+                         Case{VideoSkin::PlayOverPicture, 100, false, false},
+                         Case{VideoSkin::PlayOnPicture, 100, false, false}}) {
         VideoSpec spec = spec_with(c.skin);
         spec.width = c.width;
         spec.height = c.width * 3 / 4;
@@ -343,6 +344,10 @@ INSTANTIATE_TEST_SUITE_P(
                               {160 + 45, 120 + 45}, false},
                     PressCase{"picture_under_the_round_button_skin", VideoSkin::PlayOverPicture, {20, 20},
                               false},
+                    PressCase{"picture_middle_under_the_play_on_picture_skin", VideoSkin::PlayOnPicture,
+                              {160, 120}, true},
+                    PressCase{"picture_corner_under_the_play_on_picture_skin", VideoSkin::PlayOnPicture, {20, 20},
+                              true},
                     PressCase{"play_bar_left_end", VideoSkin::PlayBar, {5, 250}, true},
                     PressCase{"play_bar_right_end", VideoSkin::PlayBar, {315, 300}, true},
                     PressCase{"picture_above_the_play_bar", VideoSkin::PlayBar, {160, 120}, false},
@@ -611,7 +616,7 @@ struct BadFile {
 class BadFiles : public testing::TestWithParam<BadFile> {};
 
 TEST_P(BadFiles, ShowTheEmptyBoxWithItsSkinAndPlayNothing) {
-    for (VideoSkin skin : {VideoSkin::PlayOverPicture, VideoSkin::PlayBar, VideoSkin::FullBar}) {
+    for (VideoSkin skin : {VideoSkin::PlayOverPicture, VideoSkin::PlayBar, VideoSkin::FullBar, VideoSkin::PlayOnPicture}) {
         SCOPED_TRACE(int(skin));
         PlayerStage stage;
         VideoSpec spec = spec_with(skin, true, true, GetParam().file);
@@ -630,14 +635,15 @@ TEST_P(BadFiles, ShowTheEmptyBoxWithItsSkinAndPlayNothing) {
         EXPECT_FALSE(stage.player().playing());
         EXPECT_EQ(stage.player().position(), 0);
         EXPECT_EQ(stage.mixer.carried(), 0u);
+        stage.driver->move_to({-1, -1});  // the pointer leaves the player: no part is lit
         const Image& shown = stage.render();
         const Color corner = shown.at(player_at.x + 5, player_at.y + 5);
         EXPECT_LT(grey(corner), 60) << "the empty box";
-        if (skin != VideoSkin::PlayOverPicture) {
+        if (!layout.bar.empty()) {
             const Color bar = shown.at(player_at.x + layout.bar.width - 2, player_at.y + layout.bar.y + 2);
             EXPECT_LT(grey(bar), 80) << "the bar";
         } else {
-            EXPECT_GT(grey(shown.at(stage.middle_of(layout.play).x - 30, stage.middle_of(layout.play).y)), 200)
+            EXPECT_GT(grey(shown.at(stage.middle_of(layout.button).x - 30, stage.middle_of(layout.button).y)), 200)
                 << "the round play button";
         }
     }
