@@ -4,6 +4,7 @@
 // right drop, and the counted board ends after its fifth.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "activities/exercises/drag_boards/board_behaviour.h"
@@ -36,8 +37,13 @@ public:
         movie.name = row.movie;
         movie.root = test::clip("stage root", 2, "stage root");
         for (Symbol& s : exercises::drag_board_symbols(row)) add_symbol(movie, std::move(s));
-        movie.root.placements = {place(row.class_name, row.class_name, 1, 1, lessons::activity_area.x,
-                                       lessons::activity_area.y, 1)};
+        // Fitted to the activity area, as on a slide.
+        const Box box = exercises::drag_board_box(row);
+        const Box& area = lessons::activity_area;
+        Placement board = place(row.class_name, row.class_name, 1, 1, area.x, area.y, 1);
+        board.transform.scale_x = board.transform.scale_y =
+            std::min({1.0, area.width / box.width, area.height / box.height});
+        movie.root.placements = {board};
         if (cover) {
             add_symbol(movie, test::button("cover", 1280, 80));
             movie.root.placements.push_back(place("cover", "cover", 1, 2, 0, 640, 5));

@@ -1,6 +1,7 @@
 // How a drag-and-drop board looks: a row of pictures to drag above a row of targets that read
-// their words or letters, shifted by one so that no picture lies straight above its own target;
-// the answers settle into their targets.
+// their words or letters, shifted by one so that no picture lies straight above its own target
+// (a board that shows one picture at a time keeps it between its targets); the answers settle
+// into their targets, or, where they are video holders, wait in a row above.
 #pragma once
 
 #include <string>
@@ -11,11 +12,10 @@
 
 namespace abc::exercises {
 
-// The width of every board, and the height of one, in its own coordinates.
-inline constexpr double drag_board_width = 1100;
 // The pictures a child drags, square; the targets are larger.
 inline constexpr double drag_item_size = 150;
-double drag_board_height(const DragBoardRow& row);
+// What a board covers in its own coordinates: its rows of answers, items and targets.
+Box drag_board_box(const DragBoardRow& row);
 // The classes of a board's own answer clips (or targets played as answers) and feedback clips.
 std::string drag_answer_class(const DragBoardRow& row);
 std::string drag_feedback_class(const DragBoardRow& row);

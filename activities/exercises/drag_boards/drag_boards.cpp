@@ -7,12 +7,11 @@ namespace abc::exercises {
 
 std::vector<ExerciseClip> drag_boards() {
     std::vector<ExerciseClip> clips;
-    // What a child aims at are the pictures to drag and their targets; the answers' players come
-    // after a right drop and say their word by themselves.
+    // What a child aims at are the pictures to drag, their targets and, after a right drop, the
+    // answers' players: the board's scale keeps all of them 64 px, as its symbols tell.
     for (const DragBoardRow& row : drag_board_rows())
         clips.push_back({.movie = row.movie, .class_name = row.class_name, .symbols = drag_board_symbols(row),
-                         .box = {0, 0, drag_board_width, drag_board_height(row)}, .name = "",
-                         .words = row.words, .need = 64 / drag_item_size});
+                         .box = drag_board_box(row), .name = "", .words = row.words});
     return clips;
 }
 
