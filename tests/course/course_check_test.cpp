@@ -1,8 +1,10 @@
 // The course as a child meets it: every slide of the 60 lessons, walked through the headless
-// driver once its intro has settled and again after every control on it has been clicked once.
-// On every slide each control and video player lies wholly on the stage, a pointer reaches it
-// through the real hit test (a player: its play control), every target is at least 64 px as
-// drawn at 1280 x 720, and at most one player starts with sound by itself.
+// driver once its intro has settled, again after every control on it has been clicked once and
+// again after every drag item on it has been dropped onto its own target. On every slide each
+// control and video player lies wholly on the stage, a pointer reaches it through the real hit
+// test (a player: its play control), every target is at least 64 px as drawn at 1280 x 720, at
+// most one player starts with sound by itself, every item can be dropped onto its own target
+// and is taken there, and no two players are heard at once while the boards answer.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -41,16 +43,25 @@ bool reached(const Driver& driver, const Instance& control) {
     return hit == &control;
 }
 
-// Each finding as "slide 3: Symbol6_30/drag_1: what"; those seen after the clicks only say so.
+// Each finding as "slide 3: Symbol6_30/drag_1: what"; those first seen after the clicks or the
+// drops say so.
 struct Findings {
     std::vector<std::string> list;
     std::set<std::string> seen;
     void add(const SlideVisit& visit, const std::string& what) {
         const std::string where = "slide " + std::to_string(visit.slide) + ": ";
-        if (seen.insert(where + what).second)
-            list.push_back(where + (visit.after_clicks ? "(after its clicks) " : "") + what);
+        const char* when = visit.after == VisitAfter::clicks  ? "(after its clicks) "
+                           : visit.after == VisitAfter::drops ? "(after its drops) "
+                                                              : "";
+        if (seen.insert(where + what).second) list.push_back(where + when + what);
     }
 };
+
+std::string joined(const std::set<std::string>& names) {
+    std::string all;
+    for (const std::string& n : names) all += " " + n;
+    return all;
+}
 
 void check_slide(const SlideVisit& visit, Findings& findings) {
     for (Instance* control : shown_controls(visit.driver, visit.lesson)) {
@@ -62,17 +73,17 @@ void check_slide(const SlideVisit& visit, Findings& findings) {
         if (std::min(target.width, target.height) < smallest_target - 0.5)
             findings.add(visit, name + "target under 64 px: " + box_text(target));
     }
-    if (visit.started_by_themselves.size() > 1) {
-        std::string names;
-        for (const std::string& n : visit.started_by_themselves) names += " " + n;
+    if (visit.started_by_themselves.size() > 1)
         findings.add(visit, std::to_string(visit.started_by_themselves.size()) +
-                                " players start with sound by themselves:" + names);
-    }
+                                " players start with sound by themselves:" + joined(visit.started_by_themselves));
+    for (const std::string& item : visit.drops_not_taken) findings.add(visit, item);
+    if (!visit.heard_together.empty())
+        findings.add(visit, "players heard at once after drops:" + joined(visit.heard_together));
 }
 
 class CourseCheck : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(CourseCheck, EverySlideFitsTheStageAndEveryTargetIsReachableAndLargeWithOneVoiceAtATime) {
+TEST_P(CourseCheck, EverySlideFitsTheStageAndEveryTargetIsReachableAndLargeWithOneVoiceAtATimeBeforeAndAfterItsDrops) {
     Findings findings;
     std::string error;
     int visits = 0;
@@ -83,7 +94,7 @@ TEST_P(CourseCheck, EverySlideFitsTheStageAndEveryTargetIsReachableAndLargeWithO
                             },
                             &error))
         << error;
-    EXPECT_EQ(visits, 2 * lessons::slide_row(GetParam())->slides());
+    EXPECT_EQ(visits, 3 * lessons::slide_row(GetParam())->slides());
     std::string list;
     for (const std::string& f : findings.list) list += "\n  " + GetParam() + " " + f;
     EXPECT_TRUE(findings.list.empty()) << findings.list.size() << " findings:" << list;

@@ -2,7 +2,9 @@
 // driver and the real hit test: from the intro through the unit menu and the unit page to the
 // lesson page, then slide by slide with the next button. On each slide it lets the slide's intro
 // settle and hands the slide to a visitor, then clicks every control on the slide once (the
-// navigator aside), lets it settle again and hands it over a second time.
+// navigator aside), lets it settle again and hands it over a second time, then drags every item
+// of the slide's drag boards onto its own target and hands it over a third time, so that what
+// appears after a right drop is seen too.
 #pragma once
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/exercises/drag_boards/board_table.h"
 #include "app/course.h"
 #include "lessons/slide_player.h"
 #include "lessons/slide_table.h"
@@ -22,15 +25,24 @@
 
 namespace abc::test {
 
+// When a slide is visited: once its intro has settled, after its controls have been clicked,
+// after its drag items have been dropped onto their targets.
+enum class VisitAfter { intro, clicks, drops };
+
 struct SlideVisit {
     std::string movie;
     int slide = 0;
-    bool after_clicks = false;  // false: the intro has just settled
+    VisitAfter after = VisitAfter::intro;
     Driver& driver;
     Instance& lesson;  // the lesson movie's root timeline
     // The players with a soundtrack that started playing while the intro settled, before any
     // click, by their names below the lesson root; only on the first visit.
-    std::set<std::string> started_by_themselves;
+    std::set<std::string> started_by_themselves = {};
+    // Only on the visit after the drops: the items that could not be dragged onto their targets
+    // or whose drop their board did not take, and the players with a soundtrack that played at
+    // the same time while the boards answered.
+    std::vector<std::string> drops_not_taken = {};
+    std::set<std::string> heard_together = {};
 };
 
 // The name of an instance below the lesson root, for messages: "Symbol6_30/drag_1", with the
@@ -125,15 +137,25 @@ public:
         return this->slide() == slide;
     }
 
+    // The players below the lesson root playing with a soundtrack, by their names.
+    std::set<std::string> voices() const {
+        std::set<std::string> playing;
+        for (Instance* i : below(*driver_, *lesson_))
+            if (auto* v = dynamic_cast<const VideoPlayer*>(i->video()); v && v->playing() && v->soundtrack())
+                playing.insert(name_below(*lesson_, *i));
+        return playing;
+    }
+
     // The pointer leaves the stage, so that no hover look is left on, and the slide plays on
-    // until it rests. `started` collects the players with a soundtrack that play meanwhile.
-    void settle(std::set<std::string>* started = nullptr) {
+    // until it rests. `started` collects the players with a soundtrack that play meanwhile,
+    // `together` those that play with sound while another does.
+    void settle(std::set<std::string>* started = nullptr, std::set<std::string>* together = nullptr) {
         driver_->move_to({-1, -1});
         auto note_players = [&] {
-            if (!started) return;
-            for (Instance* i : below(*driver_, *lesson_))
-                if (auto* v = dynamic_cast<const VideoPlayer*>(i->video()); v && v->playing() && v->soundtrack())
-                    started->insert(name_below(*lesson_, *i));
+            if (!started && !together) return;
+            const std::set<std::string> now = voices();
+            if (started) started->insert(now.begin(), now.end());
+            if (together && now.size() > 1) together->insert(now.begin(), now.end());
         };
         note_players();
         for (int t = 0; t < most_ticks_to_stop && lesson_->playing(); ++t) {
@@ -165,6 +187,29 @@ public:
                 driver_->tick(ticks_after_click);
             }
         }
+    }
+
+    // Every item of the drag boards on the slide onto its own target, in item order, through
+    // `use`, the slide settling after each drop so that a sequential board shows its next item.
+    // `not_taken` collects the items that could not be dragged or that stayed shown after their
+    // drop (a right drop hides its item), `together` the players with a soundtrack that play
+    // while another does.
+    void drop_every_item(std::vector<std::string>* not_taken, std::set<std::string>* together) {
+        std::vector<std::pair<Instance*, const exercises::DragBoardRow*>> boards;
+        for (Instance* i : below(*driver_, *lesson_))
+            if (auto* row = exercises::find_drag_board(lesson_->movie().name, i->symbol().class_name))
+                boards.emplace_back(i, row);
+        for (auto [board, row] : boards)
+            for (std::size_t n = 0; n < row->items.size(); ++n) {
+                const std::string what = name_below(*lesson_, *board) + "/" + row->items[n];
+                if (!use(*board, row->items[n], row->targets[n])) {
+                    not_taken->push_back(what + " cannot be dragged onto " + row->targets[n]);
+                    continue;
+                }
+                settle(nullptr, together);
+                if (Instance* item = board->child(row->items[n]); item && item->shown())
+                    not_taken->push_back(what + " was not taken by " + row->targets[n]);
+            }
     }
 
     // The activity clip of the class on the slides of the lesson, paging on from the current
@@ -212,8 +257,9 @@ private:
     Instance* lesson_ = nullptr;
 };
 
-// Visits every slide of the lesson movie twice: once its intro has settled, and again after
-// every control on it has been clicked once. False, with the reason, when the lesson page cannot
+// Visits every slide of the lesson movie three times: once its intro has settled, again after
+// every control on it has been clicked once, and again after every drag item on it has been
+// dropped onto its own target. False, with the reason, when the lesson page cannot
 // be reached, its movie does not arrive or a slide cannot be shown.
 inline bool walk_lesson(const std::string& movie, const std::function<void(const SlideVisit&)>& visit,
                         std::string* error) {
@@ -225,12 +271,15 @@ inline bool walk_lesson(const std::string& movie, const std::function<void(const
             *error = "slide " + std::to_string(slide) + " cannot be reached";
             return false;
         }
-        SlideVisit first{movie, slide, false, run.driver(), run.lesson(), {}};
+        SlideVisit first{movie, slide, VisitAfter::intro, run.driver(), run.lesson()};
         run.settle(&first.started_by_themselves);
         visit(first);
         run.click_every_control();
         run.settle();
-        visit({movie, slide, true, run.driver(), run.lesson(), {}});
+        visit({movie, slide, VisitAfter::clicks, run.driver(), run.lesson()});
+        SlideVisit dropped{movie, slide, VisitAfter::drops, run.driver(), run.lesson()};
+        run.drop_every_item(&dropped.drops_not_taken, &dropped.heard_together);
+        visit(dropped);
     }
     return true;
 }

@@ -1,6 +1,6 @@
 // The words of the course as a child meets them: every slide of the 60 lessons, walked through
-// the headless driver once its intro has settled and again after every control on it has been
-// clicked once. Every text shown stands on its own lines in its tile, no word wrapped or broken,
+// the headless driver once its intro has settled, again after every control on it has been
+// clicked once and again after its drag items have been dropped onto their targets. Every text shown stands on its own lines in its tile, no word wrapped or broken,
 // and every word shown with a picture shows its own picture, drawn by the fonts on the machine,
 // never the mark of a missing one.
 #include <gtest/gtest.h>
@@ -54,7 +54,7 @@ class CourseWords : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(CourseWords, EveryWordFitsItsTileAndShowsItsOwnPicture) {
     FitCache cache;
-    std::set<std::string> seen;  // a finding seen before and after the clicks is one
+    std::set<std::string> seen;  // a finding seen on several visits of a slide is one
     std::string list, error;
     auto visit = [&](const SlideVisit& v) {
         for (const std::string& finding : findings_of(v, cache))
