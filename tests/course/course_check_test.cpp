@@ -1,10 +1,11 @@
 // The course as a child meets it: every slide of the 60 lessons, walked through the headless
-// driver once its intro has settled, again after every control on it has been clicked once and
-// again after every drag item on it has been dropped onto its own target. On every slide each
-// control and video player lies wholly on the stage, a pointer reaches it through the real hit
-// test (a player: its play control), every target is at least 64 px as drawn at 1280 x 720, at
-// most one player starts with sound by itself, every item can be dropped onto its own target
-// and is taken there, and no two players are heard at once while the boards answer.
+// driver once its intro has settled, again after every control on it has been clicked once,
+// again just after each drop of a drag item onto its own target and once all are dropped. On
+// every slide each control and video player lies wholly on the stage, a pointer reaches it
+// through the real hit test (a player: its play control), every target is at least 64 px as
+// drawn at 1280 x 720, at most one player starts with sound by itself, every item can be dropped
+// onto its own target and is taken there, and no two players are heard at once while the boards
+// answer.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -50,9 +51,10 @@ struct Findings {
     std::set<std::string> seen;
     void add(const SlideVisit& visit, const std::string& what) {
         const std::string where = "slide " + std::to_string(visit.slide) + ": ";
-        const char* when = visit.after == VisitAfter::clicks  ? "(after its clicks) "
-                           : visit.after == VisitAfter::drops ? "(after its drops) "
-                                                              : "";
+        const char* when = visit.after == VisitAfter::clicks   ? "(after its clicks) "
+                           : visit.after == VisitAfter::a_drop ? "(after a drop) "
+                           : visit.after == VisitAfter::drops  ? "(after its drops) "
+                                                               : "";
         if (seen.insert(where + what).second) list.push_back(where + when + what);
     }
 };
@@ -89,7 +91,7 @@ TEST_P(CourseCheck, EverySlideFitsTheStageAndEveryTargetIsReachableAndLargeWithO
     int visits = 0;
     ASSERT_TRUE(walk_lesson(GetParam(),
                             [&](const SlideVisit& visit) {
-                                ++visits;
+                                if (visit.after != VisitAfter::a_drop) ++visits;
                                 check_slide(visit, findings);
                             },
                             &error))

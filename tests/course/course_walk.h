@@ -26,8 +26,9 @@
 namespace abc::test {
 
 // When a slide is visited: once its intro has settled, after its controls have been clicked,
-// after its drag items have been dropped onto their targets.
-enum class VisitAfter { intro, clicks, drops };
+// just after each right drop of a drag item (an answer may show its players only for a while),
+// after all its drag items have been dropped onto their targets.
+enum class VisitAfter { intro, clicks, a_drop, drops };
 
 struct SlideVisit {
     std::string movie;
@@ -190,11 +191,12 @@ public:
     }
 
     // Every item of the drag boards on the slide onto its own target, in item order, through
-    // `use`, the slide settling after each drop so that a sequential board shows its next item.
-    // `not_taken` collects the items that could not be dragged or that stayed shown after their
-    // drop (a right drop hides its item), `together` the players with a soundtrack that play
-    // while another does.
-    void drop_every_item(std::vector<std::string>* not_taken, std::set<std::string>* together) {
+    // `use`; `after_each` is called a few ticks after each drop, then the slide settles so that a
+    // sequential board shows its next item. `not_taken` collects the items that could not be
+    // dragged or that stayed shown after their drop (a right drop hides its item), `together`
+    // the players with a soundtrack that play while another does.
+    void drop_every_item(std::vector<std::string>* not_taken, std::set<std::string>* together,
+                         const std::function<void()>& after_each) {
         std::vector<std::pair<Instance*, const exercises::DragBoardRow*>> boards;
         for (Instance* i : below(*driver_, *lesson_))
             if (auto* row = exercises::find_drag_board(lesson_->movie().name, i->symbol().class_name))
@@ -206,6 +208,12 @@ public:
                     not_taken->push_back(what + " cannot be dragged onto " + row->targets[n]);
                     continue;
                 }
+                for (int t = 0; t < ticks_after_click; ++t) {
+                    driver_->tick();
+                    if (const std::set<std::string> now = voices(); now.size() > 1)
+                        together->insert(now.begin(), now.end());
+                }
+                after_each();
                 settle(nullptr, together);
                 if (Instance* item = board->child(row->items[n]); item && item->shown())
                     not_taken->push_back(what + " was not taken by " + row->targets[n]);
@@ -259,7 +267,7 @@ private:
 
 // Visits every slide of the lesson movie three times: once its intro has settled, again after
 // every control on it has been clicked once, and again after every drag item on it has been
-// dropped onto its own target. False, with the reason, when the lesson page cannot
+// dropped onto its own target; on slides with drag boards also just after each drop. False, with the reason, when the lesson page cannot
 // be reached, its movie does not arrive or a slide cannot be shown.
 inline bool walk_lesson(const std::string& movie, const std::function<void(const SlideVisit&)>& visit,
                         std::string* error) {
@@ -278,7 +286,8 @@ inline bool walk_lesson(const std::string& movie, const std::function<void(const
         run.settle();
         visit({movie, slide, VisitAfter::clicks, run.driver(), run.lesson()});
         SlideVisit dropped{movie, slide, VisitAfter::drops, run.driver(), run.lesson()};
-        run.drop_every_item(&dropped.drops_not_taken, &dropped.heard_together);
+        run.drop_every_item(&dropped.drops_not_taken, &dropped.heard_together,
+                            [&] { visit({movie, slide, VisitAfter::a_drop, run.driver(), run.lesson()}); });
         visit(dropped);
     }
     return true;

@@ -1,6 +1,7 @@
 // The words of the course as a child meets them: every slide of the 60 lessons, walked through
 // the headless driver once its intro has settled, again after every control on it has been
-// clicked once and again after its drag items have been dropped onto their targets. Every text shown stands on its own lines in its tile, no word wrapped or broken,
+// clicked once and again after each and all of its drag items have been dropped onto their
+// targets. Every text shown stands on its own lines in its tile, no word wrapped or broken,
 // and every word shown with a picture shows its own picture, drawn by the fonts on the machine,
 // never the mark of a missing one.
 #include <gtest/gtest.h>
