@@ -282,11 +282,7 @@ Box symbol_box(const SymbolIndex& index, const std::string& id, int depth = 0) {
 }
 
 Box placed_box(const SymbolIndex& index, const SlideActivity& a) {
-    Transform t;
-    t.x = a.x;
-    t.y = a.y;
-    t.scale_x = t.scale_y = a.scale;
-    return t.matrix().apply(symbol_box(index, a.symbol));
+    return look::pose({.x = a.x, .y = a.y, .scale = a.scale}).matrix().apply(symbol_box(index, a.symbol));
 }
 
 // The part of the activity area left of the video column.
