@@ -10,6 +10,9 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#ifdef __GLIBC__
+#include <malloc.h>  // malloc_trim
+#endif
 
 #include "app/course.h"
 #include "platform/sdl/sdl_sound.h"
@@ -32,6 +35,13 @@ fs::path application_folder() {
         SDL_free(base);
     }
     return program.parent_path() / "course";
+}
+
+// Returns the heaps' free pages to the system (glibc keeps them otherwise, in every arena).
+void give_back_free_heap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 // The one line a failed start prints.
@@ -86,6 +96,10 @@ int run_course() {
     }
     // A course at rest lets the audio device go; the next sound opens it again.
     window->on_rest([&sound] { sound.rest(); });
+    // What the heaps hold free once the course rests (the drawing's, and what the loading
+    // thread's arena kept of the movies it parsed) goes back to the system, once per rest:
+    // a trim walks every arena, which is no work for each wake at rest.
+    window->on_rest_began([] { give_back_free_heap(); });
     window->run();
     return 0;
 }

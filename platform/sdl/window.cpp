@@ -126,6 +126,7 @@ void StageWindow::run() {
     SDL_ShowWindow(window_);
     draw();
     bool running = true;
+    bool resting = false;  // slept at rest since the stage was last found busy
     while (running) {
         Clock::time_point now = Clock::now();
         if (now >= due(next_tick)) {
@@ -144,10 +145,13 @@ void StageWindow::run() {
             // Nothing would change by ticking: sleep until the pointer or the window wakes us,
             // then tick one frame's time after that.
             if (on_rest_) on_rest_();
+            if (!resting && on_rest_began_) on_rest_began_();
+            resting = true;
             if (SDL_WaitEvent(&event)) running = handle_all(event);
             start = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                        std::chrono::duration<double>((1 - static_cast<double>(next_tick)) / rate));
         } else {
+            resting = false;
             // Sleep until the next tick unless an event comes first; then take every event waiting.
             now = Clock::now();
             const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due(next_tick) - now).count();

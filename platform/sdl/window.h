@@ -51,6 +51,9 @@ public:
     void run();
     // Runs `work` whenever the loop is about to sleep with the stage at rest (until an event).
     void on_rest(std::function<void()> work) { on_rest_ = std::move(work); }
+    // Runs `work` once each time the stage comes to rest: at the first sleep at rest after a
+    // tick that was not, after the on_rest work; not again for events handled while it rests.
+    void on_rest_began(std::function<void()> work) { on_rest_began_ = std::move(work); }
 
 private:
     explicit StageWindow(Stage& stage);
@@ -74,6 +77,7 @@ private:
     bool window_damaged_ = true;  // resized or exposed: draw even if the stage is unchanged
     bool video_started_ = false;
     std::function<void()> on_rest_;
+    std::function<void()> on_rest_began_;
 };
 
 }  // namespace abc
