@@ -241,6 +241,22 @@ ArtList standing(const std::string& emoji, double size) { return {look::glyph(em
 // A picture around its origin.
 ArtList centred(std::string_view word, double size) { return look::picture(word, -size / 2, -size / 2, size); }
 
+// How strongly a guide shows: a pale copy of a part that comes in, standing from the first picture
+// on, so a player that has not started shows what its video is about.
+constexpr double guide_alpha = 0.4;
+
+// A part that comes in by `motion`, with its guide behind it: the part at its full size wherever
+// the motion has it, pale, until `until`, when the part itself has come in.
+void coming_in(SceneBuilder& b, const ArtList& art, std::function<Transform(double)> motion, double until) {
+    b.moving(art, [=](double t) {
+        Transform f = motion(t);
+        f.scale_x = f.scale_y = 1;
+        f.alpha = t < until ? guide_alpha : 0;
+        return f;
+    });
+    b.moving(art, motion);
+}
+
 // A row of flowers along the meadow, each growing in from `appear` on and swaying.
 void flowers(SceneBuilder& b, double appear) {
     static const std::string kinds[] = {"🌸", "🌼", "🌷", "🌻"};
@@ -269,15 +285,17 @@ void butterfly(SceneBuilder& b, double size, double from, std::function<Point(do
     });
 }
 
-// A word written on a paper label beneath the picture, coming in at `appear`.
+// A word written on a paper label beneath the picture, coming in at `appear` over its guide.
 void label(SceneBuilder& b, const std::string& words, double y, double appear) {
     double w = b.width();
-    b.moving({look::rect(-0.41 * w, -27, 0.82 * w, 54, look::paper, 27, look::lighter(look::ink, 0.8), 2),
-              look::text(words, -0.4 * w, -27, 0.8 * w, 54, 40, look::ink, true)},
-             [=](double t) {
-                 double p = ease_out(progress(t, appear, 0.35));
-                 return drawn({.x = w / 2, .y = y + 12 * (1 - p), .alpha = p});
-             });
+    coming_in(b,
+              {look::rect(-0.41 * w, -27, 0.82 * w, 54, look::paper, 27, look::lighter(look::ink, 0.8), 2),
+               look::text(words, -0.4 * w, -27, 0.8 * w, 54, 40, look::ink, true)},
+              [=](double t) {
+                  double p = ease_out(progress(t, appear, 0.35));
+                  return drawn({.x = w / 2, .y = y + 12 * (1 - p), .alpha = p});
+              },
+              appear + 0.35);
 }
 
 Scene letter_scene(const Video& v, SceneBuilder& b) {
@@ -295,10 +313,10 @@ Scene letter_scene(const Video& v, SceneBuilder& b) {
 Scene word_scene(const Video& v, SceneBuilder& b) {
     backdrop(b);
     double size = 128;
-    b.moving(centred(v.subject, size), [](double t) {
+    coming_in(b, centred(v.subject, size), [](double t) {
         double p = progress(t, 0.1, 0.5);
         return drawn({.x = 160, .y = 98, .scale = pop(p), .alpha = p > 0 ? 1.0 : 0.0});
-    });
+    }, 0.6);
     label(b, written_form(v.subject), 200, 0.6);
     b.say(0.6, recording_of(v.subject));
     return b.done();
@@ -318,7 +336,7 @@ Scene reaction_scene(const Video& v, SceneBuilder& b) {
                               .alpha = p > 0 ? 1.0 : 0.0});
             });
     }
-    b.moving(centred(v.subject, 130), [happy](double t) {
+    coming_in(b, centred(v.subject, 130), [happy](double t) {
         if (happy) {
             double hop = std::abs(std::sin(pi * t * 2.4)) * 36 * std::exp(-t * 0.6);
             return drawn({.x = 160, .y = 118 - hop, .scale = pop(progress(t, 0, 0.4))});
@@ -326,7 +344,7 @@ Scene reaction_scene(const Video& v, SceneBuilder& b) {
         double p = ease_out(progress(t, 0, 0.7));
         return drawn({.x = 160, .y = 104 + 16 * progress(t, 0.7, 1.8), .scale = 0.6 + 0.4 * p,
                       .rotation = 6 * std::sin(2 * pi * 0.6 * t), .alpha = p});
-    });
+    }, happy ? 0.4 : 0.7);
     return b.done();
 }
 
@@ -407,11 +425,11 @@ Scene butterfly_scene(const Video&, SceneBuilder& b) {
 // A hand waving from its wrist, and the word written and said.
 Scene goodbye_scene(const Video& v, SceneBuilder& b) {
     backdrop(b);
-    b.moving(standing(std::string(look::emoji_for("goodbye")), 120), [](double t) {
+    coming_in(b, standing(std::string(look::emoji_for("goodbye")), 120), [](double t) {
         double p = progress(t, 0, 0.35);
         return drawn({.x = 160, .y = 160, .scale = pop(p), .rotation = 20 * std::sin(2 * pi * 2 * t),
                       .alpha = p > 0 ? 1.0 : 0.0});
-    });
+    }, 0.35);
     label(b, v.subject, 200, 0.3);
     b.say(0.35, saying(v.subject));
     return b.done();
