@@ -1,5 +1,6 @@
 // The media of the built application folder: every sound resource the course requests exists
-// and decodes to a real sound, and every video file that a movie file names exists and decodes.
+// and decodes to a real sound, every video file that a movie file names exists and decodes, and the
+// videos of words and faces each open on a picture of their own.
 #include <gtest/gtest.h>
 
 extern "C" {
@@ -7,8 +8,12 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "activities/sound_cards/sound_resources.h"
 #include "platform/movie_loader.h"
@@ -95,6 +100,53 @@ TEST(CourseMedia, EveryVideoThatAMovieNamesExistsAndDecodes) {
         EXPECT_GT(decoder->duration(), 0.9) << video;
         EXPECT_NE(decoder->frame_at(0, true), nullptr) << video;
     }
+}
+
+// A video's first picture in blocks of 8 by 8 pixels, each block's mean of every colour channel.
+std::vector<double> first_picture_blocks(const std::string& path) {
+    auto decoder = VideoDecoder::open(path);
+    const VideoFrame* frame = decoder ? decoder->frame_at(0, true) : nullptr;
+    if (!frame) return {};
+    constexpr int block = 8;
+    int columns = frame->width / block, rows = frame->height / block;
+    std::vector<double> blocks(static_cast<std::size_t>(columns * rows * 4));
+    for (int y = 0; y < rows * block; ++y)
+        for (int x = 0; x < columns * block; ++x)
+            for (int c = 0; c < 4; ++c)
+                blocks[static_cast<std::size_t>(((y / block) * columns + x / block) * 4 + c)] +=
+                    frame->pixels[static_cast<std::size_t>(y * frame->stride + x * 4 + c)] / double(block * block);
+    return blocks;
+}
+
+// A player that waits shows its video's first picture, so that picture must already show what
+// the video says: every word video, the happy and the sad face and the goodbye open on a picture
+// of their own, not on the empty meadow that all of them are drawn over.
+TEST(CourseMedia, VideosOfWordsAndFacesOpenOnTheirOwnPicture) {
+    std::vector<std::string> names = {"happy", "sad", "goodbye"};
+    for (const auto& entry : fs::directory_iterator(std::string(ABC_APP_FOLDER) + "/video")) {
+        std::string name = entry.path().stem().string();
+        if (name.rfind("word_", 0) == 0) names.push_back(name);
+    }
+    EXPECT_EQ(names.size(), 100u);
+    std::vector<std::vector<double>> pictures;
+    for (const std::string& name : names) {
+        pictures.push_back(first_picture_blocks(std::string(ABC_APP_FOLDER) + "/video/" + name + ".webm"));
+        EXPECT_FALSE(pictures.back().empty()) << name;
+    }
+    // Pairs whose pictures differ nowhere by more than 8 of 255 in a block: the same picture, give
+    // or take what encoding changes.
+    std::vector<std::string> same;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        for (std::size_t j = i + 1; j < names.size(); ++j) {
+            if (pictures[i].size() != pictures[j].size()) continue;
+            double most = 0;
+            for (std::size_t k = 0; k < pictures[i].size(); ++k)
+                most = std::max(most, std::abs(pictures[i][k] - pictures[j][k]));
+            if (most < 8) same.push_back(names[i] + " and " + names[j]);
+        }
+    std::string listed;
+    for (std::size_t i = 0; i < same.size() && i < 10; ++i) listed += "\n  " + same[i];
+    EXPECT_TRUE(same.empty()) << same.size() << " pairs open on the same picture, among them:" << listed;
 }
 
 }  // namespace
