@@ -11,7 +11,7 @@
 #include <system_error>
 #include <thread>
 #ifdef __GLIBC__
-#include <malloc.h>  // malloc_trim
+#include <malloc.h>  // malloc_trim, mallopt
 #endif
 
 #include "app/course.h"
@@ -37,7 +37,7 @@ fs::path application_folder() {
     return program.parent_path() / "course";
 }
 
-// Returns the heaps' free pages to the system (glibc keeps them otherwise, in every arena).
+// Returns the heap's free pages to the system (glibc keeps them otherwise).
 void give_back_free_heap() {
 #ifdef __GLIBC__
     malloc_trim(0);
@@ -96,9 +96,8 @@ int run_course() {
     }
     // A course at rest lets the audio device go; the next sound opens it again.
     window->on_rest([&sound] { sound.rest(); });
-    // What the heaps hold free once the course rests (the drawing's, and what the loading
-    // thread's arena kept of the movies it parsed) goes back to the system, once per rest:
-    // a trim walks every arena, which is no work for each wake at rest.
+    // What the heap holds free once the course rests goes back to the system, once per rest:
+    // a trim walks the whole heap, which is no work for each wake at rest.
     window->on_rest_began([] { give_back_free_heap(); });
     window->run();
     return 0;
@@ -107,6 +106,12 @@ int run_course() {
 }  // namespace
 
 int main() {
+#ifdef __GLIBC__
+    // Every thread allocates from the one heap. A thread's own arena gives back only the free
+    // chunks within it when trimmed, never the free space at its end: what a video's decoding
+    // thread held (its queue of pictures) stayed resident after the thread had ended.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     const int status = run_course();
     SDL_Quit();
     return status;
