@@ -24,10 +24,11 @@ bool Stage::open_main(const std::string& movie_name, std::string* error) {
         bury(std::move(root_));
     }
     main_movie_ = result.movie;
-    ++busy_;
-    root_ = Instance::make_root(*this, main_movie_);
-    root_->run_entry();
-    --busy_;
+    {
+        Busy busy(*this);
+        root_ = Instance::make_root(*this, main_movie_);
+        root_->run_entry();
+    }
     collect_garbage();
     update_hover();
     dirty_ = true;
@@ -37,24 +38,25 @@ bool Stage::open_main(const std::string& movie_name, std::string* error) {
 // [SECTION] Tick
 
 void Stage::tick() {
-    ++busy_;
-    ++tick_count_;
-    in_tick_ = true;
-    attach_arrived_loads();
-    for (Instance* instance : instances()) {
-        // Instances left by an earlier step of this tick lie in the graveyard, still valid.
-        instance->tick_advance();
+    {
+        Busy busy(*this);
+        ++tick_count_;
+        in_tick_ = true;
+        attach_arrived_loads();
+        for (Instance* instance : instances()) {
+            // Instances left by an earlier step of this tick lie in the graveyard, still valid.
+            instance->tick_advance();
+        }
+        double seconds = 1.0 / frame_rate();
+        for (Instance* instance : instances()) {
+            VideoPlayback* video = instance->video();
+            if (!video) continue;
+            video->advance(seconds);
+            if (video->changed()) dirty_ = true;
+        }
+        in_tick_ = false;
+        update_hover();
     }
-    double seconds = 1.0 / frame_rate();
-    for (Instance* instance : instances()) {
-        VideoPlayback* video = instance->video();
-        if (!video) continue;
-        video->advance(seconds);
-        if (video->changed()) dirty_ = true;
-    }
-    in_tick_ = false;
-    update_hover();
-    --busy_;
     collect_garbage();
 }
 
@@ -110,9 +112,10 @@ void Stage::wait_for_loads() {
 }
 
 void Stage::attach_loads_now() {
-    ++busy_;
-    attach_arrived_loads();
-    --busy_;
+    {
+        Busy busy(*this);
+        attach_arrived_loads();
+    }
     collect_garbage();
     update_hover();
 }
@@ -194,29 +197,26 @@ void Stage::update_hover() {
     std::vector<Instance*> before = hovered_;
     hovered_ = now;
     dirty_ = true;
-    ++busy_;
+    Busy busy(*this);
     for (auto i = before.rbegin(); i != before.rend(); ++i)
         if (std::find(now.begin(), now.end(), *i) == now.end() && (*i)->on_display()) run_handlers(*i, PointerEvent::Out);
     for (Instance* i : now)
         if (std::find(before.begin(), before.end(), i) == before.end() && i->on_display())
             run_handlers(i, PointerEvent::Over);
-    --busy_;
 }
 
 void Stage::run_handlers(Instance* control, PointerEvent event) {
     std::vector<std::function<void()>> run = control->handlers_for(event);
-    ++busy_;
+    Busy busy(*this);
     for (auto& handler : run) handler();
-    --busy_;
 }
 
 void Stage::run_stage_listeners(StageEvent event, Point p) {
     std::vector<std::function<void(Point)>> run;
     for (const auto& l : stage_listeners_)
         if (l.event == event) run.push_back(l.run);
-    ++busy_;
+    Busy busy(*this);
     for (auto& listener : run) listener(p);
-    --busy_;
 }
 
 void Stage::add_stage_listener(const Instance& owner, StageEvent event, HandlerKey key,
@@ -228,59 +228,62 @@ void Stage::add_stage_listener(const Instance& owner, StageEvent event, HandlerK
 }
 
 void Stage::pointer_move(Point p) {
-    ++busy_;
-    pointer_ = p;
-    if (dragged_) {
-        Instance* parent = dragged_->parent();
-        Point in_parent = parent ? parent->stage_to_local(p) : p;
-        dragged_->set_position(in_parent.x - drag_offset_.x, in_parent.y - drag_offset_.y);
+    {
+        Busy busy(*this);
+        pointer_ = p;
+        if (dragged_) {
+            Instance* parent = dragged_->parent();
+            Point in_parent = parent ? parent->stage_to_local(p) : p;
+            dragged_->set_position(in_parent.x - drag_offset_.x, in_parent.y - drag_offset_.y);
+        }
+        // A player whose controls hold the press follows the pointer wherever it goes (a seek bar
+        // being dragged); the others see the pointer while it is over them.
+        Instance* holding = press_taken_by_skin_ ? pressed_ : nullptr;
+        if (holding && holding->video()) holding->video()->move(holding->stage_to_local(p));
+        for (Instance* i : hovered_)
+            if (i->video() && i != holding) i->video()->move(i->stage_to_local(p));
+        run_stage_listeners(StageEvent::Move, p);
+        update_hover();
     }
-    // A player whose controls hold the press follows the pointer wherever it goes (a seek bar
-    // being dragged); the others see the pointer while it is over them.
-    Instance* holding = press_taken_by_skin_ ? pressed_ : nullptr;
-    if (holding && holding->video()) holding->video()->move(holding->stage_to_local(p));
-    for (Instance* i : hovered_)
-        if (i->video() && i != holding) i->video()->move(i->stage_to_local(p));
-    run_stage_listeners(StageEvent::Move, p);
-    update_hover();
-    --busy_;
     collect_garbage();
 }
 
 void Stage::pointer_press(Point p) {
-    ++busy_;
-    pointer_ = p;
-    update_hover();
-    Instance* control = hit_control(p);
-    pressed_ = control;
-    press_taken_by_skin_ = false;
-    dirty_ = true;
-    if (control && control->video() && control->video()->press(control->stage_to_local(p)))
-        press_taken_by_skin_ = true;
-    if (control && !press_taken_by_skin_) run_handlers(control, PointerEvent::Press);
-    run_stage_listeners(StageEvent::Press, p);
-    --busy_;
+    {
+        Busy busy(*this);
+        pointer_ = p;
+        update_hover();
+        Instance* control = hit_control(p);
+        pressed_ = control;
+        press_taken_by_skin_ = false;
+        dirty_ = true;
+        if (control && control->video() && control->video()->press(control->stage_to_local(p)))
+            press_taken_by_skin_ = true;
+        if (control && !press_taken_by_skin_) run_handlers(control, PointerEvent::Press);
+        run_stage_listeners(StageEvent::Press, p);
+    }
     collect_garbage();
 }
 
 void Stage::pointer_release(Point p) {
-    ++busy_;
-    pointer_ = p;
-    Instance* control = hit_control(p);
-    Instance* pressed = pressed_;
-    bool skin = press_taken_by_skin_;
-    pressed_ = nullptr;
-    press_taken_by_skin_ = false;
-    dirty_ = true;
-    if (skin) {
-        if (pressed && pressed->video()) pressed->video()->release(pressed->stage_to_local(p));
-    } else if (control) {
-        run_handlers(control, PointerEvent::Release);
-        if (control == pressed && control->on_display()) run_handlers(control, PointerEvent::Click);
+    {
+        Busy busy(*this);
+        pointer_ = p;
+        Instance* control = hit_control(p);
+        Instance* pressed = pressed_;
+        bool skin = press_taken_by_skin_;
+        pressed_ = nullptr;
+        press_taken_by_skin_ = false;
+        dirty_ = true;
+        if (skin) {
+            if (pressed && pressed->video()) pressed->video()->release(pressed->stage_to_local(p));
+        } else if (control) {
+            run_handlers(control, PointerEvent::Release);
+            if (control == pressed && control->on_display()) run_handlers(control, PointerEvent::Click);
+        }
+        run_stage_listeners(StageEvent::Release, p);
+        update_hover();
     }
-    run_stage_listeners(StageEvent::Release, p);
-    update_hover();
-    --busy_;
     collect_garbage();
 }
 
