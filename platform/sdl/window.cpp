@@ -61,13 +61,12 @@ std::unique_ptr<StageWindow> StageWindow::open(Stage& stage, std::string* error)
     made->window_ = SDL_CreateWindow("ABC Meadow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, default_width,
                                      default_height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!made->window_) return fail("cannot make the window");
-    // The stage arrives drawn at the window's own pixel size, so the screen only needs the
-    // pixels copied: SDL's software renderer on the window system's own framebuffer does that
-    // without loading a GL driver (SDL would otherwise open one even to decide against it),
+    // The stage is drawn at the window's own pixel size straight into the window system's own
+    // framebuffer (on X11 the shared-memory image the server shows), one copy of the picture in
+    // all: no GL driver is loaded (SDL would otherwise open one even to decide against it),
     // which costs start-up time, memory and threads for nothing.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    made->sdl_renderer_ = SDL_CreateRenderer(made->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!made->sdl_renderer_) return fail("cannot draw in the window");
+    if (!SDL_GetWindowSurface(made->window_)) return fail("cannot draw in the window");
     made->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     made->hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     made->renderer_ = std::make_unique<Renderer>();
@@ -80,9 +79,7 @@ std::unique_ptr<StageWindow> StageWindow::open(Stage& stage, std::string* error)
 
 StageWindow::~StageWindow() {
     renderer_.reset();
-    free_target();
-    if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (window_) SDL_DestroyWindow(window_);  // and its framebuffer
     if (arrow_) SDL_FreeCursor(arrow_);
     if (hand_) SDL_FreeCursor(hand_);
     if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -111,6 +108,7 @@ void StageWindow::run() {
     auto handle_all = [&](SDL_Event& event) {
         do {
             if (event.type == movie_arrived) {
+                resting_ = false;
                 stage_.attach_loads_now();
                 update_cursor();
                 if (stage_.dirty()) draw();
@@ -126,7 +124,6 @@ void StageWindow::run() {
     SDL_ShowWindow(window_);
     draw();
     bool running = true;
-    bool resting = false;  // slept at rest since the stage was last found busy
     while (running) {
         Clock::time_point now = Clock::now();
         if (now >= due(next_tick)) {
@@ -145,13 +142,13 @@ void StageWindow::run() {
             // Nothing would change by ticking: sleep until the pointer or the window wakes us,
             // then tick one frame's time after that.
             if (on_rest_) on_rest_();
-            if (!resting && on_rest_began_) on_rest_began_();
-            resting = true;
+            if (!resting_ && on_rest_began_) on_rest_began_();
+            resting_ = true;
             if (SDL_WaitEvent(&event)) running = handle_all(event);
             start = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                        std::chrono::duration<double>((1 - static_cast<double>(next_tick)) / rate));
         } else {
-            resting = false;
+            resting_ = false;
             // Sleep until the next tick unless an event comes first; then take every event waiting.
             now = Clock::now();
             const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due(next_tick) - now).count();
@@ -169,7 +166,7 @@ bool StageWindow::handle(const SDL_Event& event) {
         int points_w = 0, points_h = 0;
         SDL_GetWindowSize(window_, &points_w, &points_h);
         int pixels_w = 0, pixels_h = 0;
-        SDL_GetRendererOutputSize(sdl_renderer_, &pixels_w, &pixels_h);
+        SDL_GetWindowSizeInPixels(window_, &pixels_w, &pixels_h);
         if (points_w <= 0 || points_h <= 0) return outside_stage;
         StageFit fit = StageFit::of(stage_.width(), stage_.height(), pixels_w, pixels_h);
         return fit.to_stage(x, y, double(pixels_w) / points_w, double(pixels_h) / points_h);
@@ -191,6 +188,8 @@ bool StageWindow::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
+            // A click may change the whole screen without a tick: the rest after it is a new one.
+            resting_ = false;
             if (event.type == SDL_MOUSEBUTTONDOWN)
                 stage_.pointer_press(to_stage(event.button.x, event.button.y));
             else
@@ -216,47 +215,47 @@ void StageWindow::update_cursor() {
     SDL_SetCursor(hand ? hand_ : arrow_);
 }
 
-// [SECTION] Drawing: the renderer draws straight into the pixels of a streaming texture the
-// size of the window's pixels, one pixel for one, through a cairo image surface made on them.
+// [SECTION] Drawing: the renderer draws straight into the window's framebuffer through a cairo
+// image surface made on its pixels, one pixel for one; a framebuffer of other pixels than cairo's
+// gets the picture converted from a surface of the renderer's own.
 
-bool StageWindow::ensure_target(int width, int height) {
-    if (texture_ && width == target_width_ && height == target_height_) return true;
-    free_target();
-    // RGB888 and cairo's RGB24 are the same pixels: 32 bits, native order, the top byte unused.
-    texture_ = SDL_CreateTexture(sdl_renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!texture_) return false;
-    target_width_ = width;
-    target_height_ = height;
-    return true;
-}
-
-void StageWindow::free_target() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
-    target_width_ = target_height_ = 0;
-}
+void StageWindow::SurfaceRelease::operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 
 void StageWindow::draw() {
-    int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(sdl_renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return;
-    if (!ensure_target(width, height)) return;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-    // A locked texture's pixels are undefined; the renderer paints every one of them.
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
-                                                                   CAIRO_FORMAT_RGB24, width, height, pitch);
-    const bool drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    // Made again by SDL after the window's size changed; the one before is then gone.
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen || screen->w <= 0 || screen->h <= 0) return;
+    // RGB888 and cairo's RGB24 are the same pixels: 32 bits, native order, the top byte unused.
+    const bool same_pixels = screen->format->format == SDL_PIXELFORMAT_RGB888;
+    if (same_pixels) {
+        converting_.reset();
+    } else if (!converting_ || cairo_image_surface_get_width(converting_.get()) != screen->w ||
+               cairo_image_surface_get_height(converting_.get()) != screen->h) {
+        converting_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, screen->w, screen->h));
+    }
+    if (same_pixels && SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
+    cairo_surface_t* surface =
+        same_pixels ? cairo_image_surface_create_for_data(static_cast<unsigned char*>(screen->pixels),
+                                                          CAIRO_FORMAT_RGB24, screen->w, screen->h, screen->pitch)
+                    : cairo_surface_reference(converting_.get());
+    bool drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     if (drawn) {
-        StageFit fit = StageFit::of(stage_.width(), stage_.height(), width, height);
+        // The renderer paints every pixel, letterbox bars too.
+        StageFit fit = StageFit::of(stage_.width(), stage_.height(), screen->w, screen->h);
         renderer_->render(stage_, surface, fit.scale, fit.offset_x, fit.offset_y);
         cairo_surface_flush(surface);
     }
+    if (drawn && !same_pixels) {
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
+            cairo_image_surface_get_data(surface), screen->w, screen->h, 32, cairo_image_surface_get_stride(surface),
+            SDL_PIXELFORMAT_RGB888);
+        drawn = picture && SDL_BlitSurface(picture, nullptr, screen, nullptr) == 0;
+        SDL_FreeSurface(picture);
+    }
     cairo_surface_destroy(surface);
-    SDL_UnlockTexture(texture_);
+    if (same_pixels && SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
     if (!drawn) return;
-    SDL_RenderCopy(sdl_renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(sdl_renderer_);
+    SDL_UpdateWindowSurface(window_);
     stage_.clear_dirty();
     window_damaged_ = false;
 }

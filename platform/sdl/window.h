@@ -11,8 +11,6 @@
 #include "platform/renderer.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Cursor;
 union SDL_Event;
 
@@ -41,7 +39,7 @@ public:
     // Starts SDL's video and makes the window, hidden until run(); nullptr with the reason when
     // it cannot. The stage must have its main movie open and outlive the window's run().
     static std::unique_ptr<StageWindow> open(Stage& stage, std::string* error);
-    // Frees the stage renderer, the texture, the window and SDL's video; touches no stage.
+    // Frees the stage renderer, the window and SDL's video; touches no stage.
     ~StageWindow();
     StageWindow(const StageWindow&) = delete;
     StageWindow& operator=(const StageWindow&) = delete;
@@ -52,7 +50,8 @@ public:
     // Runs `work` whenever the loop is about to sleep with the stage at rest (until an event).
     void on_rest(std::function<void()> work) { on_rest_ = std::move(work); }
     // Runs `work` once each time the stage comes to rest: at the first sleep at rest after a
-    // tick that was not, after the on_rest work; not again for events handled while it rests.
+    // tick that was not, or after a press or release of the pointer, or a movie's arrival,
+    // after the on_rest work; not again for the pointer's moves while it rests.
     void on_rest_began(std::function<void()> work) { on_rest_began_ = std::move(work); }
 
 private:
@@ -62,20 +61,21 @@ private:
     void deliver_move(Point p);
     void update_cursor();
     void draw();
-    bool ensure_target(int width, int height);
-    void free_target();
 
     Stage& stage_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* sdl_renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;  // streaming, target_width_ x target_height_ pixels
-    int target_width_ = 0, target_height_ = 0;
     std::unique_ptr<Renderer> renderer_;
+    // Only for a framebuffer whose pixels are not cairo's: the picture drawn, to be converted.
+    struct SurfaceRelease {
+        void operator()(cairo_surface_t* surface) const;
+    };
+    std::unique_ptr<cairo_surface_t, SurfaceRelease> converting_;
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
     bool hand_shown_ = false;
     bool window_damaged_ = true;  // resized or exposed: draw even if the stage is unchanged
     bool video_started_ = false;
+    bool resting_ = false;  // slept at rest, and on_rest_began ran, since the stage was last busy
     std::function<void()> on_rest_;
     std::function<void()> on_rest_began_;
 };

@@ -1,6 +1,6 @@
 // The window's loop on SDL's offscreen video driver tells when the stage rests: the work for
 // each sleep at rest runs at every wake while it rests, the work for a rest that begins only
-// when the stage comes to rest after it was busy.
+// when the stage comes to rest after it was busy or was clicked.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -24,6 +24,10 @@ void push(Uint32 type) {
     SDL_Event event{};
     event.type = type;
     if (type == SDL_MOUSEMOTION) event.motion.x = event.motion.y = 5;
+    if (type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP) {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = event.button.y = 5;
+    }
     SDL_PushEvent(&event);
 }
 
@@ -44,6 +48,10 @@ TEST_F(WindowRestTest, ARestBeginsOnceHoweverOftenTheLoopWakesInIt) {
         } else if (sleeps == 2) {
             stage().root()->play();  // busy for a tick, until its frame 2 stops it
             push(SDL_MOUSEMOTION);
+        } else if (sleeps == 3) {
+            // A click that starts nothing to tick, as one that changes the screen at once.
+            push(SDL_MOUSEBUTTONDOWN);
+            push(SDL_MOUSEBUTTONUP);
         } else {
             push(SDL_QUIT);
         }
@@ -60,9 +68,10 @@ TEST_F(WindowRestTest, ARestBeginsOnceHoweverOftenTheLoopWakesInIt) {
     window->run();
     ended = true;
     give_up.join();
-    EXPECT_EQ(sleeps, 3);
-    // At the first sleep, not at the wake for the motion, and again after the root played.
-    EXPECT_EQ(rests_begun, 2);
+    EXPECT_EQ(sleeps, 4);
+    // At the first sleep, not at the wake for the motion, again after the root played, and
+    // after the click.
+    EXPECT_EQ(rests_begun, 3);
     EXPECT_EQ(busy_at_rest_begun, 0);
     EXPECT_EQ(child_roots_made, 1);
 }

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Smoke tests of the desktop program, driven from outside as a child would use it.
-# Usage: desktop_smoke.sh window|course-missing ABC_MEADOW ABC_X11_PROBE
+# Usage: desktop_smoke.sh window|window-16|course-missing ABC_MEADOW ABC_X11_PROBE
 #        desktop_smoke.sh road ABC_MEADOW ABC_X11_PROBE ABC_SCREENSHOT COURSE
 #   window          under Xvfb with the little course beside this script: the first frame,
 #                   hover, press and release of a button, the pointer leaving the window, a
 #                   resize with letterbox bars and pointer mapping, closing with exit status 0
+#   window-16       the same little course on a screen of 16-bit colour, whose pixels are not
+#                   the drawing's own: the first frame shows, its colours converted
 #   course-missing  no course, no main movie, a broken main movie: one line naming the
 #                   folder and exit status 1, without needing a display
 #   road            under Xvfb with the built course, the road a child takes: on three
@@ -102,9 +104,9 @@ down=C83232
 sky=BFE3F5
 letterbox=2B3442
 
-start_xvfb() {
+start_xvfb() {  # [depth]
   # Xvfb picks a free display itself and writes its number once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "1600x1000x${1:-24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [[ -s $work/display ]] && break
@@ -206,6 +208,50 @@ window_session() {
   [[ $status -eq 0 ]] || fail "exit status $status after closing the window"
   [[ ! -s $work/stdout && ! -s $work/stderr ]] || fail "printed something during a normal run"
   echo "ok: closed, exit status 0, nothing printed"
+}
+
+# Whether two colours (hex RRGGBB) differ by at most 12 in each channel: 16-bit colour keeps 5
+# or 6 bits of each.
+near_colour() {  # seen wanted
+  local i
+  for i in 0 2 4; do
+    local a=$((16#${1:i:2})) b=$((16#${2:i:2}))
+    ((a - b <= 12 && b - a <= 12)) || return 1
+  done
+}
+
+window_16_session() {
+  start_xvfb 16
+  install_program "$work/app"
+  cp -r "$here/course" "$work/app/course"
+  xdotool mousemove 0 0  # away from where the window will be
+  "$work/app/abc-meadow" >"$work/stdout" 2>"$work/stderr" &
+  app_pid=$!
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^ABC Meadow$' | head -1) || true
+  [[ -n $window ]] || fail "16-bit screen: no window titled ABC Meadow was shown"
+  xdotool mousemove 0 0  # outside the window
+  local button="" sky_seen=""
+  for _ in $(seq 50); do
+    shoot first16 || fail "cannot take a screenshot"
+    button=$(colour_at first16 490 360)
+    sky_seen=$(colour_at first16 100 100)
+    near_colour "$button" "$up" && near_colour "$sky_seen" "$sky" && break
+    sleep 0.2
+  done
+  near_colour "$button" "$up" || fail "16-bit screen: the button is $button, not near $up"
+  near_colour "$sky_seen" "$sky" || fail "16-bit screen: the sky is $sky_seen, not near $sky"
+  echo "ok: 16-bit screen: the first frame's button ($button) and sky ($sky_seen)"
+  "$probe" close "$window" || fail "cannot ask the window to close"
+  for _ in $(seq 50); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [[ $status -eq 0 ]] || fail "16-bit screen: exit status $status after closing the window"
+  [[ ! -s $work/stderr ]] || fail "16-bit screen: printed something during a normal run"
+  echo "ok: 16-bit screen: closed, exit status 0"
 }
 
 # --- road -----------------------------------------------------------------------------------
@@ -329,6 +375,7 @@ road_session() {
 
 case $mode in
   window) window_session ;;
+  window-16) window_16_session ;;
   road) road_session ;;
   course-missing) course_missing ;;
   *) fail "unknown mode $mode" ;;
