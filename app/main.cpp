@@ -19,6 +19,7 @@
 #include "platform/sdl/video_soundtrack.h"
 #include "platform/sdl/window.h"
 #include "platform/stage.h"
+#include "platform/video_decoder.h"
 #include "platform/video_player.h"
 
 namespace {
@@ -96,9 +97,13 @@ int run_course() {
     }
     // A course at rest lets the audio device go; the next sound opens it again.
     window->on_rest([&sound] { sound.rest(); });
-    // What the heap holds free once the course rests goes back to the system, once per rest:
-    // a trim walks the whole heap, which is no work for each wake at rest.
-    window->on_rest_began([] { give_back_free_heap(); });
+    // Once per rest (not on each wake while it rests): the video decoding libraries go when no
+    // movie on the display holds a video player, to be loaded again when one comes, and what the heap holds free goes back to
+    // the system (a trim walks the whole heap).
+    window->on_rest_began([&stage] {
+        if (!stage.shows_movie_with_videos()) abc::VideoDecoder::unload_module_if_unused();
+        give_back_free_heap();
+    });
     window->run();
     return 0;
 }

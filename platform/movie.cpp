@@ -48,6 +48,13 @@ std::optional<int> Symbol::frame_of(const std::string& label) const {
     return found->second;
 }
 
+bool Movie::holds_video_players() const {
+    if (root.kind == SymbolKind::Video) return true;
+    for (const auto& [id, symbol] : symbols)
+        if (symbol.kind == SymbolKind::Video) return true;
+    return false;
+}
+
 const Symbol* Movie::symbol(const std::string& id) const {
     auto found = symbols.find(id);
     return found == symbols.end() ? nullptr : &found->second;

@@ -90,6 +90,8 @@ struct Movie {
     Symbol root;
 
     const Symbol* symbol(const std::string& id) const;
+    // Whether any of its symbols, or its root, is a video player.
+    bool holds_video_players() const;
 };
 
 using MoviePtr = std::shared_ptr<const Movie>;

@@ -93,6 +93,8 @@ public:
     VideoBackend* video() const { return services_.video; }
     const std::string& application_folder() const { return services_.application_folder; }
     MovieLoader& loader() const { return *loader_; }
+    // Whether a movie on the display holds video players, on the frame shown or on one to come.
+    bool shows_movie_with_videos() const;
     // Blocks until every load under way has been read, then attaches the movies that arrived.
     void wait_for_loads();
     // Attaches the movies that have arrived, between ticks; the tick does it too.
@@ -130,6 +132,8 @@ public:
 
 private:
     void attach_arrived_loads();
+    // Tells the video backend when the movie holds video players.
+    void prepare_videos_of(const Movie& movie);
     void collect_garbage();
     void update_hover();
     void run_handlers(Instance* control, PointerEvent event);

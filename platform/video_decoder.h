@@ -7,8 +7,8 @@
 // to be read: when nobody reads the sound, the oldest sound is dropped and the pictures go on.
 //
 // The decoding itself is FFmpeg's, in a module of its own (libabc_ffmpeg.so, beside the program)
-// that is loaded when the first video is opened: a course that shows no video never loads FFmpeg
-// and the many libraries it brings.
+// that is loaded when a video is opened: a course that shows no video never loads FFmpeg and the
+// many libraries it brings, and a course that has closed its videos can let them go again.
 #pragma once
 
 #include <cstddef>
@@ -38,6 +38,13 @@ public:
     // nullptr when the file is missing, unreadable, not a video or has no decodable video stream,
     // and when the decoding module cannot be loaded.
     static std::unique_ptr<VideoDecoder> open(const std::string& path);
+    // Loads the decoding module unless it is loaded; whether it is loaded. Any thread.
+    static bool load_module();
+    // Unloads the decoding module, and FFmpeg with it, when no decoder made by open is left;
+    // the next open loads it again. Whether it was unloaded. Called from the main thread.
+    static bool unload_module_if_unused();
+    // Whether the decoding module is loaded now.
+    static bool module_loaded();
     // Stops and joins the worker thread, frees everything. The mixer must have stopped calling
     // read_audio before.
     virtual ~VideoDecoder() = default;

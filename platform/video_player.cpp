@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <system_error>
 #include <vector>
 
 #include "folder_file.h"
@@ -523,6 +524,27 @@ void VideoPlayer::draw_counter(cairo_t* cr) {
 
 VideoPlayerBackend::VideoPlayerBackend(std::string application_folder, VideoPlayerOptions options)
     : folder_(std::move(application_folder)), options_(options) {}
+
+VideoPlayerBackend::~VideoPlayerBackend() {
+    if (preparing_.joinable()) preparing_.join();
+}
+
+void VideoPlayerBackend::prepare() {
+    if (VideoDecoder::module_loaded()) return;
+    if (preparing_.joinable()) {
+        if (!prepared_) return;  // still loading
+        preparing_.join();
+    }
+    prepared_ = false;
+    try {
+        preparing_ = std::thread([this] {
+            VideoDecoder::load_module();
+            prepared_ = true;
+        });
+    } catch (const std::system_error&) {  // no thread: the first player to open loads it
+        prepared_ = true;
+    }
+}
 
 std::unique_ptr<VideoPlayback> VideoPlayerBackend::open(const VideoSpec& spec) {
     std::unique_ptr<VideoDecoder> decoder;

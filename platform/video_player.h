@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "geometry.h"
 #include "movie.h"
@@ -189,11 +190,21 @@ struct VideoPlayerOptions {
 class VideoPlayerBackend : public VideoBackend {
 public:
     explicit VideoPlayerBackend(std::string application_folder, VideoPlayerOptions options = {});
+    // Waits for the decoding module's loading under way, if any.
+    ~VideoPlayerBackend() override;
+    VideoPlayerBackend(const VideoPlayerBackend&) = delete;
+    VideoPlayerBackend& operator=(const VideoPlayerBackend&) = delete;
+
     std::unique_ptr<VideoPlayback> open(const VideoSpec& spec) override;
+    // Loads the video decoding module on a thread of its own, unless it is loaded or being
+    // loaded, so that the first player to open finds it ready (or waits only for the rest).
+    void prepare() override;
 
 private:
     std::string folder_;
     VideoPlayerOptions options_;
+    std::thread preparing_;
+    std::atomic<bool> prepared_{true};  // the preparing thread, if any, has finished
 };
 
 }  // namespace abc

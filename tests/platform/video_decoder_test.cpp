@@ -435,5 +435,48 @@ INSTANTIATE_TEST_SUITE_P(
                     Moment{"AtTheEnd", [](VideoDecoder& d) { d.frame_at(2.0, true); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --- The decoding module -------------------------------------------------------------------------
+
+// Whether a library whose file name holds `name` is mapped into this process.
+bool library_mapped(const std::string& name) {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find(name) != std::string::npos) return true;
+    return false;
+}
+
+// FFmpeg goes only once no decoder is left, and comes back with the next video, which plays
+// picture and sound as the first did.
+TEST(VideoDecodingModule, GoesWhenNoDecoderIsLeftAndComesBackForTheNext) {
+    auto first = VideoDecoder::open(data_file("test_video.webm"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(number_at(*first, 0.5), 12);
+    EXPECT_FALSE(VideoDecoder::unload_module_if_unused());
+    EXPECT_TRUE(VideoDecoder::module_loaded());
+    EXPECT_EQ(number_at(*first, 1.0), 24) << "the decoder alive still decodes";
+    // A file that does not open holds nothing of the module.
+    EXPECT_EQ(VideoDecoder::open(data_file("no_such_video.webm")), nullptr);
+    first.reset();
+
+    EXPECT_TRUE(VideoDecoder::unload_module_if_unused());
+    EXPECT_FALSE(VideoDecoder::module_loaded());
+    EXPECT_FALSE(library_mapped("libavcodec.so")) << "FFmpeg stays mapped";
+    EXPECT_FALSE(library_mapped(video_decoder_module));
+    EXPECT_FALSE(VideoDecoder::unload_module_if_unused()) << "nothing left to unload";
+
+    for (int round = 0; round < 2; ++round) {
+        auto again = VideoDecoder::open(data_file("test_video.webm"));
+        ASSERT_NE(again, nullptr) << "round " << round;
+        EXPECT_TRUE(VideoDecoder::module_loaded());
+        EXPECT_EQ(number_at(*again, 1.0), 24);
+        again->seek(1.2);
+        ASSERT_EQ(number_at(*again, 1.2), 28);
+        expect_tone(read_all_sound(*again));
+        again.reset();
+        EXPECT_TRUE(VideoDecoder::unload_module_if_unused());
+    }
+}
+
 }  // namespace
 }  // namespace abc

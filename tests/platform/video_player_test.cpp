@@ -12,12 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/driver.h"
@@ -715,6 +717,121 @@ TEST(LeavingTheDisplay, WhileTheSeekBarIsHeldIsHarmless) {
     stage.driver->tick();
     EXPECT_EQ(stage.tv(), nullptr);
     EXPECT_EQ(stage.mixer.carried(), 0u);
+}
+
+// [SECTION] Getting the decoding ready
+
+// Counts what the stage asks of its video backend.
+class CountingBackend : public VideoPlayerBackend {
+public:
+    using VideoPlayerBackend::VideoPlayerBackend;
+    void prepare() override {
+        ++prepared;
+        prepared_before_an_open = prepared_before_an_open || opened == 0;
+    }
+    std::unique_ptr<VideoPlayback> open(const VideoSpec& spec) override {
+        ++opened;
+        return VideoPlayerBackend::open(spec);
+    }
+    int prepared = 0;
+    int opened = 0;
+    bool prepared_before_an_open = false;
+};
+
+struct HoldingCase {
+    const char* name;
+    bool child_holds_a_player;
+};
+
+class MovieWithPlayers : public testing::TestWithParam<HoldingCase> {};
+
+// A main movie without players loads a child movie, whose player (if it has one) stands on its
+// second frame only: the stage asks its backend to get ready as the child arrives, and counts
+// the child as showing players for as long as it is on the display.
+TEST_P(MovieWithPlayers, GetsTheBackendReadyAndKeepsItSoWhileOnTheDisplay) {
+    test::TempFolder folder;
+    fs::create_directories(fs::path(folder.path()) / "video");
+    fs::copy_file(fs::path(ABC_TEST_DATA) / "test_video.webm", fs::path(folder.path()) / "video/test_video.webm");
+    BehaviourRegistry registry;
+    registry.add("main", "Holder", [](Instance& holder) {
+        holder.set_frame_action(1, [&holder] {
+            holder.stop();
+            holder.add_loader(movie_file_name("child"));
+        });
+        return std::make_unique<test::Script>();
+    });
+    Movie child;
+    child.name = "child";
+    child.root = test::clip("root", 2);
+    if (GetParam().child_holds_a_player) {
+        Symbol tv;
+        tv.id = "tv";
+        tv.kind = SymbolKind::Video;
+        tv.video = plain_spec;
+        test::add_symbol(child, tv);
+        child.root.placements = {test::place("tv", "tv", 2, 2)};
+    }
+    test::write_movie(folder, child);
+    Movie main;
+    main.name = "main";
+    main.root = test::clip("root", 2);
+    main.root.placements = {test::place("holder", "holder", 1, 1)};
+    test::add_symbol(main, test::clip("holder", 1, "Holder"));
+    test::write_movie(folder, main);
+
+    CountingBackend backend(folder.path(), {nullptr, true});
+    Driver driver(folder.path(), registry, &backend);
+    ASSERT_TRUE(driver.open("main"));
+    driver.stage().root()->stop();
+    EXPECT_EQ(backend.prepared, 0) << "the main movie holds no player";
+    EXPECT_FALSE(driver.stage().shows_movie_with_videos());
+    driver.tick();
+    Instance* holder = driver.find("holder");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(holder->children().empty() ? nullptr : holder->children().front()->loaded_root(), nullptr);
+    const bool holds = GetParam().child_holds_a_player;
+    EXPECT_EQ(backend.prepared, holds ? 1 : 0);
+    EXPECT_EQ(backend.opened, 0) << "the player stands on a frame to come";
+    EXPECT_EQ(driver.stage().shows_movie_with_videos(), holds);
+
+    if (holds) {
+        holder->children().front()->loaded_root()->goto_and_stop(2);
+        EXPECT_EQ(backend.opened, 1);
+        EXPECT_TRUE(backend.prepared_before_an_open);
+    }
+    driver.stage().root()->goto_and_stop(2);  // the holder, and the child with it, leave
+    driver.tick();
+    EXPECT_FALSE(driver.stage().shows_movie_with_videos());
+    EXPECT_EQ(backend.prepared, holds ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Children, MovieWithPlayers,
+                         testing::Values(HoldingCase{"HoldingAPlayer", true}, HoldingCase{"WithoutPlayers", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Getting ready loads the decoding module on a thread of its own; a backend that goes while it
+// loads waits for it; the players that open after it play.
+TEST(PreparedDecoding, LoadsOnAThreadOfItsOwnAndThePlayersAfterPlay) {
+    ASSERT_EQ(VideoPlayer::open_videos(), 0);
+    VideoDecoder::unload_module_if_unused();
+    ASSERT_FALSE(VideoDecoder::module_loaded());
+    {
+        VideoPlayerBackend going(".", {});
+        going.prepare();
+    }
+    VideoDecoder::unload_module_if_unused();
+    ASSERT_FALSE(VideoDecoder::module_loaded());
+
+    PlayerStage stage;
+    stage.backend.prepare();
+    stage.backend.prepare();  // while loading, or loaded: nothing more
+    for (int waited = 0; waited < 1000 && !VideoDecoder::module_loaded(); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(VideoDecoder::module_loaded());
+    stage.open(spec_with(VideoSkin::PlayBar));
+    ASSERT_TRUE(stage.player().has_video());
+    stage.driver->tick(3);
+    EXPECT_EQ(stage.shown_frame(), 3);
 }
 
 }  // namespace

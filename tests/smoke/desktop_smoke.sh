@@ -12,7 +12,8 @@
 #   road            under Xvfb with the built course, the road a child takes: on three
 #                   launches in a row the intro plays and opens its video; then skip, a unit,
 #                   a lesson, next, previous and home, each screen checked against the same
-#                   screen drawn headless by abc-screenshot; closing with exit status 0
+#                   screen drawn headless by abc-screenshot, and FFmpeg loaded only while a
+#                   movie with videos is shown; closing with exit status 0
 # Every wait is bounded; Xvfb and the program are stopped whatever happens.
 set -euo pipefail
 
@@ -302,6 +303,21 @@ expect_intro_plays() {  # what
   echo "ok: $1: the intro moves (${changed#changed_ms=} ms after the first frame), ${video##*/course/} open"
 }
 
+# Whether FFmpeg's libraries are mapped into the program comes to be `want` (yes or no) within
+# 2 s: they go once no movie on the display holds a video player and the course rests, and come
+# back as a movie that holds one arrives.
+expect_video_decoding() {  # yes|no what
+  local mapped=""
+  for _ in $(seq 20); do
+    mapped=no
+    grep -q "libavcodec\.so" "/proc/$pid/maps" 2>/dev/null && mapped=yes
+    [[ $mapped == "$1" ]] && break
+    sleep 0.1
+  done
+  [[ $mapped == "$1" ]] || fail "$2: FFmpeg mapped: $mapped, not $1"
+  echo "ok: $2: FFmpeg mapped: $mapped"
+}
+
 # The boxes of a screen that tell it apart and hold still once it has settled: the heading
 # along the top (between the corners, where the menu's logo plays), the controls and the slide
 # dots along the bottom.
@@ -359,16 +375,23 @@ road_session() {
 
   click_on skip
   wait_for_screen menu.png "skip: the unit menu"
+  expect_video_decoding no "the unit menu at rest"
   click_on uBtn_1
   wait_for_screen unit.png "unit 1: its page with its lesson buttons"
   click_on lessBtn_1_1
   wait_for_screen slide1.png "lessons 1 to 3: the first slide with its heading"
+  # The lesson's movie holds video players; its second slide shows one.
+  expect_video_decoding yes "the first slide of a lesson with videos"
   click_on nxt_btn
   wait_for_screen slide2.png "next: the second slide"
+  find "/proc/$pid/fd" -lname "*/course/video/*" 2>/dev/null | grep -q . ||
+    fail "next: the second slide's video file is not open"
+  echo "ok: next: the second slide's video file is open"
   click_on pre_btn
   wait_for_screen slide1_again.png "previous: the first slide again"
   click_on home_1
   wait_for_screen unit_again.png "home: unit 1's page again"
+  expect_video_decoding no "home, at rest"
   close_program
   echo "ok: closed, exit status 0, nothing printed"
 }
