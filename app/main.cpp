@@ -98,10 +98,15 @@ int run_course() {
     // A course at rest lets the audio device go; the next sound opens it again.
     window->on_rest([&sound] { sound.rest(); });
     // Once per rest (not on each wake while it rests): the video decoding libraries go when no
-    // movie on the display holds a video player, to be loaded again when one comes, and what the heap holds free goes back to
-    // the system (a trim walks the whole heap).
-    window->on_rest_began([&stage] {
-        if (!stage.shows_movie_with_videos()) abc::VideoDecoder::unload_module_if_unused();
+    // movie on the display holds a video player; when one does, they are loaded now, on a
+    // thread of their own while nothing else runs, for its players to come (a player that
+    // opens at once loads them itself). Then what the heap holds free goes back to the system
+    // (a trim walks the whole heap).
+    window->on_rest_began([&stage, &video] {
+        if (stage.shows_movie_with_videos())
+            video.prepare();
+        else
+            abc::VideoDecoder::unload_module_if_unused();
         give_back_free_heap();
     });
     window->run();

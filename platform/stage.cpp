@@ -24,7 +24,6 @@ bool Stage::open_main(const std::string& movie_name, std::string* error) {
         bury(std::move(root_));
     }
     main_movie_ = result.movie;
-    prepare_videos_of(*main_movie_);
     {
         Busy busy(*this);
         root_ = Instance::make_root(*this, main_movie_);
@@ -80,10 +79,6 @@ bool Stage::shows_movie_with_videos() const {
     return false;
 }
 
-void Stage::prepare_videos_of(const Movie& movie) {
-    if (services_.video && movie.holds_video_players()) services_.video->prepare();
-}
-
 std::vector<Instance*> Stage::instances() const {
     std::vector<Instance*> all;
     if (!root_) return all;
@@ -117,7 +112,6 @@ void Stage::attach_arrived_loads() {
         if (waiting == waiting_loads_.end()) continue;
         Instance* loader = waiting->second;
         waiting_loads_.erase(waiting);
-        if (arrived.movie) prepare_videos_of(*arrived.movie);
         loader->attach_loaded(std::move(arrived.movie));
     }
 }

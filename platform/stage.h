@@ -132,8 +132,6 @@ public:
 
 private:
     void attach_arrived_loads();
-    // Tells the video backend when the movie holds video players.
-    void prepare_videos_of(const Movie& movie);
     void collect_garbage();
     void update_hover();
     void run_handlers(Instance* control, PointerEvent event);

@@ -36,9 +36,6 @@ public:
     // Never fails: a missing or undecodable file gives a playback that shows the empty box with
     // its skin and plays nothing.
     virtual std::unique_ptr<VideoPlayback> open(const VideoSpec& spec) = 0;
-    // A movie that holds video players has come onto the stage, before its first frame is
-    // placed: players of it may open soon. Never waits.
-    virtual void prepare() {}
 };
 
 // The size of a player with its skin: the picture, plus the bar beneath where the skin has one.

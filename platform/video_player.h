@@ -198,7 +198,8 @@ public:
     std::unique_ptr<VideoPlayback> open(const VideoSpec& spec) override;
     // Loads the video decoding module on a thread of its own, unless it is loaded or being
     // loaded, so that the first player to open finds it ready (or waits only for the rest).
-    void prepare() override;
+    // Never waits.
+    void prepare();
 
 private:
     std::string folder_;

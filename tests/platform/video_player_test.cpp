@@ -721,23 +721,6 @@ TEST(LeavingTheDisplay, WhileTheSeekBarIsHeldIsHarmless) {
 
 // [SECTION] Getting the decoding ready
 
-// Counts what the stage asks of its video backend.
-class CountingBackend : public VideoPlayerBackend {
-public:
-    using VideoPlayerBackend::VideoPlayerBackend;
-    void prepare() override {
-        ++prepared;
-        prepared_before_an_open = prepared_before_an_open || opened == 0;
-    }
-    std::unique_ptr<VideoPlayback> open(const VideoSpec& spec) override {
-        ++opened;
-        return VideoPlayerBackend::open(spec);
-    }
-    int prepared = 0;
-    int opened = 0;
-    bool prepared_before_an_open = false;
-};
-
 struct HoldingCase {
     const char* name;
     bool child_holds_a_player;
@@ -746,9 +729,9 @@ struct HoldingCase {
 class MovieWithPlayers : public testing::TestWithParam<HoldingCase> {};
 
 // A main movie without players loads a child movie, whose player (if it has one) stands on its
-// second frame only: the stage asks its backend to get ready as the child arrives, and counts
-// the child as showing players for as long as it is on the display.
-TEST_P(MovieWithPlayers, GetsTheBackendReadyAndKeepsItSoWhileOnTheDisplay) {
+// second frame only: the stage counts the child as showing players, before any opens, for as
+// long as it is on the display.
+TEST_P(MovieWithPlayers, CountAsShownWhileOnTheDisplay) {
     test::TempFolder folder;
     fs::create_directories(fs::path(folder.path()) / "video");
     fs::copy_file(fs::path(ABC_TEST_DATA) / "test_video.webm", fs::path(folder.path()) / "video/test_video.webm");
@@ -779,30 +762,27 @@ TEST_P(MovieWithPlayers, GetsTheBackendReadyAndKeepsItSoWhileOnTheDisplay) {
     test::add_symbol(main, test::clip("holder", 1, "Holder"));
     test::write_movie(folder, main);
 
-    CountingBackend backend(folder.path(), {nullptr, true});
+    VideoPlayerBackend backend(folder.path(), {nullptr, true});
     Driver driver(folder.path(), registry, &backend);
     ASSERT_TRUE(driver.open("main"));
     driver.stage().root()->stop();
-    EXPECT_EQ(backend.prepared, 0) << "the main movie holds no player";
-    EXPECT_FALSE(driver.stage().shows_movie_with_videos());
+    EXPECT_FALSE(driver.stage().shows_movie_with_videos()) << "the main movie holds no player";
     driver.tick();
     Instance* holder = driver.find("holder");
     ASSERT_NE(holder, nullptr);
     ASSERT_NE(holder->children().empty() ? nullptr : holder->children().front()->loaded_root(), nullptr);
     const bool holds = GetParam().child_holds_a_player;
-    EXPECT_EQ(backend.prepared, holds ? 1 : 0);
-    EXPECT_EQ(backend.opened, 0) << "the player stands on a frame to come";
+    EXPECT_EQ(VideoPlayer::open_videos(), 0) << "the player stands on a frame to come";
     EXPECT_EQ(driver.stage().shows_movie_with_videos(), holds);
-
     if (holds) {
         holder->children().front()->loaded_root()->goto_and_stop(2);
-        EXPECT_EQ(backend.opened, 1);
-        EXPECT_TRUE(backend.prepared_before_an_open);
+        EXPECT_EQ(VideoPlayer::open_videos(), 1);
+        EXPECT_TRUE(driver.stage().shows_movie_with_videos());
     }
     driver.stage().root()->goto_and_stop(2);  // the holder, and the child with it, leave
     driver.tick();
     EXPECT_FALSE(driver.stage().shows_movie_with_videos());
-    EXPECT_EQ(backend.prepared, holds ? 1 : 0);
+    EXPECT_EQ(VideoPlayer::open_videos(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Children, MovieWithPlayers,
