@@ -60,13 +60,13 @@ Placement place(const std::string& symbol, double x, double y, int depth, int la
 
 // A lesson screen's worth of art: a sky and a meadow, still shapes, words and pictures, and
 // clips whose children move, turn and grow on tweens.
-Movie busy_movie(int instances) {
+Movie busy_movie(int instances, const std::string& name = "main", unsigned seed = 7) {
     const StageMix mix(instances);
     Movie movie;
-    movie.name = "main";
+    movie.name = name;
     movie.width = 1280;
     movie.height = 720;
-    std::mt19937 random(7);
+    std::mt19937 random(seed);
     auto at = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
     auto add = [&](Symbol symbol, double x, double y) {
         std::string id = symbol.id;
@@ -139,6 +139,11 @@ Movie busy_movie(int instances) {
     return movie;
 }
 
+// A movie holds at most 4,000 instances (the reader refuses more): a busier stage shows its
+// instances in several movies of equal parts, each in a loader on the main movie's root, as the
+// shell shows a lesson's movie.
+constexpr int most_in_one_movie = 4000;
+
 class BusyStage {
 public:
     explicit BusyStage(int instances = 200)
@@ -147,10 +152,32 @@ public:
           stage_({folder_.string(), &sound_, &registry_, nullptr}),
           target_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 720)) {
         std::filesystem::create_directories(folder_);
-        std::ofstream(folder_ / movie_file_name("main")) << serialize_movie(busy_movie(instances));
+        const int parts = instances <= most_in_one_movie ? 1 : (instances + most_in_one_movie - 1) / most_in_one_movie;
+        if (parts == 1) {
+            std::ofstream(folder_ / movie_file_name("main")) << serialize_movie(busy_movie(instances));
+        } else {
+            Movie main;
+            main.name = "main";
+            std::ofstream(folder_ / movie_file_name("main")) << serialize_movie(main);
+            for (int part = 0; part < parts; ++part) {
+                const std::string name = "part_" + std::to_string(part);
+                std::ofstream(folder_ / movie_file_name(name))
+                    << serialize_movie(busy_movie(instances / parts, name, 7 + unsigned(part)));
+            }
+        }
         std::string error;
         opened_ = stage_.open_main("main", &error);
         error_ = error;
+        if (opened_ && parts > 1) {
+            for (int part = 0; part < parts; ++part) stage_.root()->add_loader(movie_file_name("part_" + std::to_string(part)));
+            stage_.wait_for_loads();
+            for (int part = 0; part < parts; ++part) {
+                if (!stage_.root()->children()[std::size_t(part)]->loaded_root()) {
+                    opened_ = false;
+                    error_ = "a part did not load";
+                }
+            }
+        }
     }
     ~BusyStage() {
         cairo_surface_destroy(target_);
@@ -197,9 +224,8 @@ void BM_BusyStageTickAndRender(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) busy.frame();  // the raster cache fills on the second sight
     run_frames(state, busy);
 }
-// 4,000 is the most instances a movie may hold; the cost at it should stay within four times
-// that at 1,000.
-BENCHMARK(BM_BusyStageTickAndRender)->Arg(200)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+// The cost at 5,000 instances should stay within four times that at 1,250.
+BENCHMARK(BM_BusyStageTickAndRender)->Arg(200)->Arg(1250)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // Every timeline stopped: a tick changes nothing and the frame draws nothing.
 void BM_StoppedStageTick(benchmark::State& state) {
