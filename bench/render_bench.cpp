@@ -139,10 +139,10 @@ Movie busy_movie(int instances, const std::string& name = "main", unsigned seed 
     return movie;
 }
 
-// A movie holds at most 4,000 instances (the reader refuses more): a busier stage shows its
+// A movie holds at most movie_max_instances (the reader refuses more): a busier stage shows its
 // instances in several movies of equal parts, each in a loader on the main movie's root, as the
 // shell shows a lesson's movie.
-constexpr int most_in_one_movie = 4000;
+constexpr int most_in_one_movie = static_cast<int>(movie_max_instances);
 
 class BusyStage {
 public:

@@ -71,7 +71,6 @@ namespace {
 // art as they allow takes about a quarter of a second.
 constexpr int max_frames = 100000;
 constexpr int max_nesting = 32;
-constexpr std::int64_t max_instances = 4000;
 constexpr std::int64_t max_art_items = 10000;  // art items and path points
 constexpr std::int64_t max_text_bytes = 50000;
 // The area of all the art, in stage pixels at the scales of its placements: a thousand stages
@@ -392,7 +391,7 @@ private:
             cost.art_area += magnification(p) * magnification(p) * below.art_area;
             cost.levels = std::max(cost.levels, below.levels + 1);
             // Checked at every step, so the sums never grow past a bound before they fail.
-            require(cost.instances <= max_instances, "the tree of instances is too large");
+            require(cost.instances <= movie_max_instances, "the tree of instances is too large");
             require(cost.art_items <= max_art_items, "the tree holds too much art");
             require(cost.text_bytes <= max_text_bytes, "the tree holds too much text");
             require(cost.art_area <= max_art_area, "the tree's art covers too much");

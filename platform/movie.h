@@ -2,6 +2,7 @@
 // instance made from it. Instances (instance.h) hold only their own state.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -95,6 +96,10 @@ struct Movie {
 };
 
 using MoviePtr = std::shared_ptr<const Movie>;
+
+// The most instances a movie's tree may make, every placement counted; a file that would make
+// more is refused.
+inline constexpr std::int64_t movie_max_instances = 4000;
 
 // Movie files are "<name>.movie.json" in the application folder.
 inline std::string movie_file_name(const std::string& movie_name) { return movie_name + ".movie.json"; }

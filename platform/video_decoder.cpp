@@ -33,7 +33,7 @@ public:
     // end_use().
     VideoDecoderOpener begin_use() {
         std::lock_guard lock(mutex_);
-        if (!handle_ && !failed_) load();  // or waits for a loading under way elsewhere
+        load();  // or waits for a loading under way elsewhere
         if (opener_) ++uses_;
         return opener_;
     }
@@ -44,7 +44,7 @@ public:
 
     bool load_now() {
         std::lock_guard lock(mutex_);
-        if (!handle_ && !failed_) load();
+        load();
         return handle_ != nullptr;
     }
 
@@ -63,7 +63,9 @@ public:
     }
 
 private:
+    // Unless it is loaded, or could not be: with the lock held.
     void load() {
+        if (handle_ || failed_) return;
         std::vector<fs::path> places;
         std::error_code error;
         const fs::path program = fs::read_symlink("/proc/self/exe", error);
