@@ -71,6 +71,7 @@ public:
     Stage& stage() const { return *stage_; }
     const Symbol& symbol() const { return *symbol_; }
     const Movie& movie() const { return *movie_; }
+    const MoviePtr& shared_movie() const { return movie_; }
     bool on_display() const { return on_display_; }
 
     // [Timeline] Frames count from 1.

@@ -8,8 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "instance.h"
 #include "stage.h"
@@ -111,16 +110,6 @@ void fill_and_stroke(cairo_t* cr, const Art& art) {
         cairo_stroke_preserve(cr);
     }
     cairo_new_path(cr);
-}
-
-// Everything about two art items that shows in their raster.
-bool same_look(const Art& a, const Art& b) {
-    auto same_point = [](Point p, Point q) { return p.x == q.x && p.y == q.y; };
-    return a.kind == b.kind && a.box.x == b.box.x && a.box.y == b.box.y && a.box.width == b.box.width &&
-           a.box.height == b.box.height && a.corner_radius == b.corner_radius && a.fill == b.fill &&
-           a.stroke == b.stroke && a.line_width == b.line_width && a.closed == b.closed &&
-           std::equal(a.points.begin(), a.points.end(), b.points.begin(), b.points.end(), same_point) &&
-           a.text == b.text && a.font == b.font && a.size == b.size && a.bold == b.bold && a.align == b.align;
 }
 
 // A text or glyph laid out: the layout, where its top left lies and the box its ink covers, both
@@ -253,19 +242,27 @@ struct RasterKey {
     bool operator==(const RasterKey&) const = default;
 };
 
-struct RasterKeyHash {
-    std::size_t operator()(const RasterKey& key) const {
-        std::size_t h = std::hash<const void*>()(key.art);
-        h ^= std::hash<std::int64_t>()(key.scale_x) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-        h ^= std::hash<std::int64_t>()(key.scale_y) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-        return h;
-    }
-};
+std::uint64_t hash_of(const RasterKey& key) {
+    std::uint64_t h = reinterpret_cast<std::uintptr_t>(key.art);
+    h ^= std::uint64_t(key.scale_x) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    h ^= std::uint64_t(key.scale_y) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    // Mixed through, so that the low bits (where a key lies in the index) and the high ones
+    // (its tag there) both depend on every bit of the key.
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return h;
+}
 
+// An art item drawn on a recent frame at one scale: with its raster, or without one while it
+// is drawn directly. An item is rasterized when it shows again at the same scale on the next
+// frame: one whose scale changes every frame (a tween) would otherwise be rasterized every
+// frame for nothing.
 struct Raster {
-    // What the item looked like when rasterized: an address freed with its movie and reused by
-    // another item must not bring back the old picture.
-    Art look;
+    RasterKey key;
+    // The movie that holds the item. Its art never changes, but an address freed with it and
+    // reused by another movie's item must not bring back the old picture.
+    std::weak_ptr<const Movie> movie;
     SurfacePtr image;
     // The image's top left in device pixels from the item's origin.
     int left = 0;
@@ -273,7 +270,66 @@ struct Raster {
     int width = 0;
     int height = 0;
     std::uint64_t drawn_on_frame = 0;
-    std::size_t bytes() const { return raster_bytes(width, height); }
+    std::size_t bytes() const { return image ? raster_bytes(width, height) : 0; }
+};
+
+bool same_owner(const std::weak_ptr<const Movie>& a, const MoviePtr& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+// Where each raster lies in a list of them, by key: an open-addressed table of positions, each
+// with a few bits of its key's hash. A frame looks up every item it draws, and a flat table of
+// small slots touches far less memory per look-up than a node per raster would.
+class RasterIndex {
+public:
+    static constexpr std::size_t npos = std::size_t(-1);
+
+    std::size_t find(const std::vector<Raster>& rasters, const RasterKey& key) const {
+        if (slots_.empty()) return npos;
+        const std::uint64_t hash = hash_of(key);
+        for (std::size_t at = std::size_t(hash) & mask();; at = (at + 1) & mask()) {
+            const Slot& slot = slots_[at];
+            if (slot.position == 0) return npos;
+            if (slot.tag == tag_of(hash) && rasters[slot.position - 1].key == key) return slot.position - 1;
+        }
+    }
+
+    // Adds the raster at `position`, whose key the index does not hold yet.
+    void add(const std::vector<Raster>& rasters, std::size_t position) {
+        if ((count_ + 1) * 2 > slots_.size()) return rebuild(rasters);
+        place(hash_of(rasters[position].key), position);
+    }
+
+    // Indexes the list anew, as after rasters were taken out of it.
+    void rebuild(const std::vector<Raster>& rasters) {
+        std::size_t size = 64;
+        while (size < rasters.size() * 2 + 2) size *= 2;
+        slots_.assign(size, Slot{});
+        count_ = 0;
+        for (std::size_t i = 0; i < rasters.size(); ++i) place(hash_of(rasters[i].key), i);
+    }
+
+    void clear() {
+        slots_.clear();
+        count_ = 0;
+    }
+
+private:
+    struct Slot {
+        std::uint32_t position = 0;  // in the list, plus one; 0 for an empty slot
+        std::uint32_t tag = 0;       // the high bits of the key's hash
+    };
+    static std::uint32_t tag_of(std::uint64_t hash) { return std::uint32_t(hash >> 32); }
+    std::size_t mask() const { return slots_.size() - 1; }
+    void place(std::uint64_t hash, std::size_t position) {
+        std::size_t at = std::size_t(hash) & mask();
+        while (slots_[at].position != 0) at = (at + 1) & mask();
+        slots_[at] = Slot{std::uint32_t(position + 1), tag_of(hash)};
+        ++count_;
+    }
+
+    std::vector<Slot> slots_;  // a power of two in size, at most half full
+    std::size_t count_ = 0;
 };
 
 Matrix matrix_of(const cairo_matrix_t& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
@@ -363,49 +419,58 @@ TextMeasure measure_text(const Art& art) {
 struct Renderer::Cache {
     ArtPainter painter;
     double device_scale = 0;
-    std::unordered_map<RasterKey, Raster, RasterKeyHash> rasters;
-    std::size_t bytes = 0;
+    // The items drawn on the last frame and on this one, in the order they first showed.
+    std::vector<Raster> rasters;
+    RasterIndex index;
+    std::size_t bytes = 0;    // of the rasters' images
     std::uint64_t frame = 0;  // frames rendered so far
-    // Keys drawn without a raster on the last frame and on this one. An item is rasterized
-    // when it comes back at the same scale: one whose scale changes every frame (a tween)
-    // would otherwise be rasterized every frame for nothing.
-    std::unordered_set<RasterKey, RasterKeyHash> seen_last_frame, seen_this_frame;
 
     void clear() {
         rasters.clear();
+        index.clear();
         bytes = 0;
-        seen_last_frame.clear();
-        seen_this_frame.clear();
     }
 
-    // Rasters of art that this frame did not show are let go: the cache holds what is on the
-    // screen, not everything ever drawn.
+    // Items that this frame did not show are let go, with their rasters: the cache holds what
+    // is on the screen, not everything ever drawn.
     void end_frame() {
-        std::erase_if(rasters, [this](const auto& entry) {
-            if (entry.second.drawn_on_frame == frame) return false;
-            bytes -= entry.second.bytes();
+        auto gone = std::remove_if(rasters.begin(), rasters.end(), [this](const Raster& raster) {
+            if (raster.drawn_on_frame == frame) return false;
+            bytes -= raster.bytes();
             return true;
         });
+        if (gone != rasters.end()) {
+            rasters.erase(gone, rasters.end());
+            index.rebuild(rasters);
+        }
         ++frame;
-        seen_last_frame = std::move(seen_this_frame);
-        seen_this_frame.clear();
     }
 
-    const Raster* find(const RasterKey& key, const Art& art) {
-        auto found = rasters.find(key);
-        if (found == rasters.end()) return nullptr;
-        if (!same_look(found->second.look, art)) {
-            bytes -= found->second.bytes();
-            rasters.erase(found);
-            return nullptr;
+    // The entry of an item at a scale, marked drawn on this frame; a new one when the item was
+    // not drawn on the last frame or this one. Whether it was drawn on the last frame goes to
+    // `shown_last_frame`.
+    Raster& entry_for(const RasterKey& key, const MoviePtr& movie, bool& shown_last_frame) {
+        std::size_t at = index.find(rasters, key);
+        if (at == RasterIndex::npos) {
+            rasters.push_back(Raster{key, movie, nullptr, 0, 0, 0, 0, frame});
+            index.add(rasters, rasters.size() - 1);
+            shown_last_frame = false;
+            return rasters.back();
         }
-        found->second.drawn_on_frame = frame;
-        return &found->second;
+        Raster& raster = rasters[at];
+        shown_last_frame = raster.drawn_on_frame + 1 == frame;
+        if (!same_owner(raster.movie, movie)) {
+            bytes -= raster.bytes();
+            raster = Raster{key, movie, nullptr, 0, 0, 0, 0, frame};
+            shown_last_frame = false;
+        }
+        raster.drawn_on_frame = frame;
+        return raster;
     }
 
     // Rasterizes an item at the scale of cr's matrix; nothing when it shows nothing, would be
     // too large, or would take the cache past its bytes.
-    const Raster* rasterize(const Art& art, const RasterKey& key, const cairo_matrix_t& m) {
+    void rasterize(Raster& raster, const Art& art, const cairo_matrix_t& m) {
         std::optional<LaidOutText> text;
         Box region = art.bounds();
         if (is_text(art)) {
@@ -417,10 +482,10 @@ struct Renderer::Cache {
                           region.height + art.line_width};
             }
         }
-        if (region.empty()) return nullptr;
+        if (region.empty()) return;
         double x0 = m.xx * region.x, x1 = m.xx * (region.x + region.width);
         double y0 = m.yy * region.y, y1 = m.yy * (region.y + region.height);
-        if (!within_device(x0) || !within_device(x1) || !within_device(y0) || !within_device(y1)) return nullptr;
+        if (!within_device(x0) || !within_device(x1) || !within_device(y0) || !within_device(y1)) return;
         int left = int(std::floor(std::min(x0, x1))) - raster_margin;
         int top = int(std::floor(std::min(y0, y1))) - raster_margin;
         double width = std::ceil(std::max(x0, x1)) + raster_margin - left;
@@ -428,10 +493,10 @@ struct Renderer::Cache {
         const bool plain = art.kind == ArtKind::Rect || art.kind == ArtKind::Ellipse;
         if (width * height > (plain ? max_plain_shape_raster_pixels : max_raster_pixels) ||
             bytes + raster_bytes(width, height) > max_raster_bytes)
-            return nullptr;
+            return;
 
         SurfacePtr image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height)));
-        if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+        if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return;
         {
             CairoPtr raster_cr(cairo_create(image.get()));
             cairo_translate(raster_cr.get(), -left, -top);
@@ -440,13 +505,15 @@ struct Renderer::Cache {
         }
         cairo_surface_flush(image.get());
 
-        Raster& made = rasters[key];
-        made = Raster{art, std::move(image), left, top, int(width), int(height), frame};
-        bytes += made.bytes();
-        return &made;
+        raster.image = std::move(image);
+        raster.left = left;
+        raster.top = top;
+        raster.width = int(width);
+        raster.height = int(height);
+        bytes += raster.bytes();
     }
 
-    void draw_art(cairo_t* cr, const Art& art) {
+    void draw_art(cairo_t* cr, const Art& art, const MoviePtr& movie) {
         cairo_matrix_t m;
         cairo_get_matrix(cr, &m);
         if (!drawable(art, m)) return;
@@ -454,20 +521,19 @@ struct Renderer::Cache {
             painter.draw(cr, art);
             return;
         }
-        RasterKey key{&art, scale_key(m.xx), scale_key(m.yy)};
-        const Raster* raster = find(key, art);
-        if (!raster && seen_last_frame.count(key)) raster = rasterize(art, key, m);
-        if (!raster) {
-            seen_this_frame.insert(key);
+        bool shown_last_frame = false;
+        Raster& raster = entry_for(RasterKey{&art, scale_key(m.xx), scale_key(m.yy)}, movie, shown_last_frame);
+        if (!raster.image && shown_last_frame) rasterize(raster, art, m);
+        if (!raster.image) {
             painter.draw(cr, art);
             return;
         }
         // Copied at whole pixels: a raster placed between pixels would be resampled and blur.
-        double x = std::round(m.x0) + raster->left, y = std::round(m.y0) + raster->top;
+        double x = std::round(m.x0) + raster.left, y = std::round(m.y0) + raster.top;
         cairo_save(cr);
         cairo_identity_matrix(cr);
-        cairo_set_source_surface(cr, raster->image.get(), x, y);
-        cairo_rectangle(cr, x, y, raster->width, raster->height);
+        cairo_set_source_surface(cr, raster.image.get(), x, y);
+        cairo_rectangle(cr, x, y, raster.width, raster.height);
         cairo_fill(cr);
         cairo_restore(cr);
     }
@@ -521,7 +587,7 @@ struct Renderer::Cache {
         if (instance.kind() != InstanceKind::Loader) {
             int frame = instance.current_frame();
             for (const Art& art : instance.art())
-                if (art.shown_on(frame)) draw_art(cr, art);
+                if (art.shown_on(frame)) draw_art(cr, art, instance.shared_movie());
         }
         if (instance.kind() == InstanceKind::Video) {
             if (VideoPlayback* video = instance.video()) {
@@ -589,6 +655,9 @@ bool Renderer::write_png(const Stage& stage, const std::string& path, double sca
     return cairo_surface_write_to_png(image.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
-std::size_t Renderer::cached_images() const { return cache_->rasters.size(); }
+std::size_t Renderer::cached_images() const {
+    return std::size_t(std::count_if(cache_->rasters.begin(), cache_->rasters.end(),
+                                     [](const Raster& raster) { return raster.image != nullptr; }));
+}
 
 }  // namespace abc

@@ -699,6 +699,40 @@ TEST_F(RendererTest, LargePlainShapesAreFilledEachFrameNotKept) {
     EXPECT_TRUE(near(again.at(60, 300), blue, 0)) << describe(again.at(60, 300));
 }
 
+// Many items, each with a colour of its own: every one keeps finding its own raster as the cache
+// grows, lets some go and takes them back.
+TEST_F(RendererTest, ManyItemsEachFindTheirOwnRaster) {
+    constexpr int columns = 20, rows = 12;
+    auto colour_of = [](int i) { return Color{std::uint8_t(i % columns * 12), std::uint8_t(i / columns * 20), 200, 255}; };
+    auto name_of = [](int i) { return "b" + std::to_string(i); };
+    Scene scene;
+    for (int i = 0; i < columns * rows; ++i)
+        scene.add(clip(name_of(i), 1, "", {box_art(0, 0, 6, 6, colour_of(i))}), i % columns * 10 + 2, i / columns * 10 + 2);
+    open(scene);
+    auto expect_shown = [&](const Image& image, auto shown, const char* when) {
+        for (int i = 0; i < columns * rows; ++i) {
+            Color seen = image.at(i % columns * 10 + 5, i / columns * 10 + 5);
+            EXPECT_TRUE(near(seen, shown(i) ? colour_of(i) : white, 0)) << when << ", item " << i << ": " << describe(seen);
+        }
+    };
+    auto every = [](int) { return true; };
+    auto not_thirds = [](int i) { return i % 3 != 0; };
+
+    render();
+    render();
+    expect_shown(render(), every, "all shown");
+    EXPECT_EQ(renderer.cached_images(), std::size_t(columns * rows));
+
+    for (int i = 0; i < columns * rows; i += 3) stage().root()->child(name_of(i))->set_visible(false);
+    expect_shown(render(), not_thirds, "a third hidden");
+    EXPECT_EQ(renderer.cached_images(), std::size_t(columns * rows * 2 / 3));
+
+    for (int i = 0; i < columns * rows; i += 3) stage().root()->child(name_of(i))->set_visible(true);
+    render();
+    expect_shown(render(), every, "shown again");
+    EXPECT_EQ(renderer.cached_images(), std::size_t(columns * rows));
+}
+
 TEST_F(RendererTest, NewRenderScaleStartsAFreshCache) {
     open(CachedScene().scene);
     render();
@@ -728,17 +762,29 @@ TEST_F(RendererTest, ArtWhoseScaleChangesEveryFrameIsNotRasterized) {
 }
 
 // Rasters are found by the art's address; a movie opened after another is freed may reuse
-// addresses, and must still show its own art.
+// addresses, and must still show its own art. The movies are made beforehand, so that opening
+// one after the last is freed allocates as that one did: the allocator then hands the new
+// movie's art the old one's addresses.
 TEST_F(RendererTest, NextMovieShowsItsOwnArtNotTheLastOnesRasters) {
-    for (Color colour : {red, blue, green}) {
+    const Color colours[] = {red, blue, green, red, blue, green};
+    std::vector<Movie> movies;
+    for (Color colour : colours) {
         Scene scene;
         scene.add(clip("box", 1, "", {box_art(20, 20, 60, 60, colour)}));
-        test::TestApp own;
-        own.start(scene.movie);
+        scene.movie.name = "main";
+        movies.push_back(scene.movie);
+    }
+    test::TempFolder folder;
+    BehaviourRegistry registry;
+    for (std::size_t i = 0; i < movies.size(); ++i) {
+        write_movie(folder, movies[i]);
+        Driver own(folder.path(), registry);
+        ASSERT_TRUE(own.open("main"));
         for (int round = 0; round < 3; ++round) {
             Image image(200, 120);
-            renderer.render(own->stage(), image.surface(), 1, 0, 0);
-            EXPECT_TRUE(near(image.at(50, 50), colour, 0)) << describe(image.at(50, 50));
+            renderer.render(own.stage(), image.surface(), 1, 0, 0);
+            EXPECT_TRUE(near(image.at(50, 50), colours[i], 0)) << "movie " << i << ", round " << round << ": "
+                                                               << describe(image.at(50, 50));
         }
     }
 }
