@@ -78,6 +78,8 @@ Instance::Instance(Stage& stage, MoviePtr movie, const Symbol* symbol, InstanceK
       parent_(parent),
       placement_index_(placement_index) {
     born_tick_ = stage.tick_count();
+    symbol_art_ = symbol->art;
+    frame_count_ = symbol->frame_count;
     drawing_.owner_ = this;
 }
 
@@ -195,7 +197,7 @@ void Instance::enter_frame(int target) {
 }
 
 void Instance::jump(int target, bool then_play) {
-    if (target < 1 || target > symbol_->frame_count) return;
+    if (target < 1 || target > frame_count_) return;
     playing_ = then_play;
     if (target == frame_) return;  // the resume jump: nothing runs again
     if (stage_->in_tick()) moved_tick_ = stage_->tick_count();
@@ -203,8 +205,8 @@ void Instance::jump(int target, bool then_play) {
 }
 
 void Instance::advance() {
-    if (symbol_->frame_count <= 1) return;  // a one-frame timeline rests
-    enter_frame(frame_ >= symbol_->frame_count ? 1 : frame_ + 1);
+    if (frame_count_ <= 1) return;  // a one-frame timeline rests
+    enter_frame(frame_ >= frame_count_ ? 1 : frame_ + 1);
 }
 
 void Instance::tick_advance() {
@@ -227,7 +229,7 @@ void Instance::goto_and_stop(const std::string& label) {
 }
 
 void Instance::set_frame_action(int frame, std::function<void()> action) {
-    if (frame < 1 || frame > symbol_->frame_count) return;
+    if (frame < 1 || frame > frame_count_) return;
     if (action)
         frame_actions_[frame] = std::move(action);
     else
@@ -291,8 +293,8 @@ Matrix Instance::stage_matrix() const {
 Point Instance::local_to_stage(Point local) const { return stage_matrix().apply(local); }
 Point Instance::stage_to_local(Point stage) const { return stage_matrix().inverted().apply(stage); }
 
-const ArtList& Instance::art() const {
-    if (kind_ != InstanceKind::Button) return symbol_->art;
+std::span<const Art> Instance::art() const {
+    if (kind_ != InstanceKind::Button) return symbol_art_;
     const ButtonLooks& looks = symbol_->looks;
     switch (button_state()) {
         case ButtonState::Down:

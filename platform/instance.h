@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,7 +77,7 @@ public:
 
     // [Timeline] Frames count from 1.
     int current_frame() const { return frame_; }
-    int total_frames() const { return symbol_->frame_count; }
+    int total_frames() const { return frame_count_; }
     bool playing() const { return playing_; }
     void play();
     void stop();
@@ -164,7 +165,7 @@ public:
     VideoPlayback* video() const { return video_.get(); }
 
     // [Art] What to draw of the instance's own art on its current frame.
-    const ArtList& art() const;
+    std::span<const Art> art() const;
 
     // [Stage] How the stage runs the display tree; the course's code does not call these.
     // The root timeline of a movie opened on the stage, with the children of its frame 1.
@@ -222,6 +223,11 @@ private:
     std::map<int, std::function<void()>> frame_actions_;
 
     Transform transform_;
+    // The symbol's art and timeline length, kept beside the transform: every tick and frame
+    // read them for each instance, and reaching into the symbol for them costs a cache miss
+    // each on a busy stage. A movie's symbols never change.
+    std::span<const Art> symbol_art_;
+    int frame_count_ = 1;
     bool transform_taken_over_ = false;
     bool visible_ = true;
     bool hand_cursor_ = false;

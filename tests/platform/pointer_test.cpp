@@ -207,7 +207,7 @@ TEST_F(PointerTest, ButtonsShowTheHandAndTheirLooks) {
     EXPECT_EQ(at("btn").button_state(), Instance::ButtonState::Over);
     stage().pointer_press({450, 140});
     EXPECT_EQ(at("btn").button_state(), Instance::ButtonState::Down);
-    EXPECT_EQ(&at("btn").art(), &at("btn").symbol().looks.down);
+    EXPECT_EQ(at("btn").art().data(), at("btn").symbol().looks.down.data());
     stage().pointer_release({450, 140});
     stage().pointer_move({1000, 600});
     EXPECT_EQ(at("btn").button_state(), Instance::ButtonState::Up);
