@@ -422,12 +422,16 @@ struct Renderer::Cache {
     // The items drawn on the last frame and on this one, in the order they first showed.
     std::vector<Raster> rasters;
     RasterIndex index;
+    // Where the next item drawn most likely lies in the list: a frame draws its items in the
+    // order the last one did, and the list keeps that order.
+    std::size_t next = 0;
     std::size_t bytes = 0;    // of the rasters' images
     std::uint64_t frame = 0;  // frames rendered so far
 
     void clear() {
         rasters.clear();
         index.clear();
+        next = 0;
         bytes = 0;
     }
 
@@ -443,6 +447,7 @@ struct Renderer::Cache {
             rasters.erase(gone, rasters.end());
             index.rebuild(rasters);
         }
+        next = 0;
         ++frame;
     }
 
@@ -450,7 +455,8 @@ struct Renderer::Cache {
     // not drawn on the last frame or this one. Whether it was drawn on the last frame goes to
     // `shown_last_frame`.
     Raster& entry_for(const RasterKey& key, const MoviePtr& movie, bool& shown_last_frame) {
-        std::size_t at = index.find(rasters, key);
+        std::size_t at = next < rasters.size() && rasters[next].key == key ? next : index.find(rasters, key);
+        if (at != RasterIndex::npos) next = at + 1;
         if (at == RasterIndex::npos) {
             rasters.push_back(Raster{key, movie, nullptr, 0, 0, 0, 0, frame});
             index.add(rasters, rasters.size() - 1);
