@@ -451,26 +451,22 @@ struct Renderer::Cache {
         ++frame;
     }
 
-    // The entry of an item at a scale, marked drawn on this frame; a new one when the item was
-    // not drawn on the last frame or this one. Whether it was drawn on the last frame goes to
-    // `shown_last_frame`.
-    Raster& entry_for(const RasterKey& key, const MoviePtr& movie, bool& shown_last_frame) {
+    // The entry of an item at a scale. A new entry (for an item not drawn on the last frame or
+    // this one, or an entry left by another movie's item at the same address) counts as drawn
+    // on this frame.
+    Raster& entry_for(const RasterKey& key, const MoviePtr& movie) {
         std::size_t at = next < rasters.size() && rasters[next].key == key ? next : index.find(rasters, key);
-        if (at != RasterIndex::npos) next = at + 1;
         if (at == RasterIndex::npos) {
             rasters.push_back(Raster{key, movie, nullptr, 0, 0, 0, 0, frame});
             index.add(rasters, rasters.size() - 1);
-            shown_last_frame = false;
             return rasters.back();
         }
+        next = at + 1;
         Raster& raster = rasters[at];
-        shown_last_frame = raster.drawn_on_frame + 1 == frame;
         if (!same_owner(raster.movie, movie)) {
             bytes -= raster.bytes();
             raster = Raster{key, movie, nullptr, 0, 0, 0, 0, frame};
-            shown_last_frame = false;
         }
-        raster.drawn_on_frame = frame;
         return raster;
     }
 
@@ -527,8 +523,9 @@ struct Renderer::Cache {
             painter.draw(cr, art);
             return;
         }
-        bool shown_last_frame = false;
-        Raster& raster = entry_for(RasterKey{&art, scale_key(m.xx), scale_key(m.yy)}, movie, shown_last_frame);
+        Raster& raster = entry_for(RasterKey{&art, scale_key(m.xx), scale_key(m.yy)}, movie);
+        const bool shown_last_frame = raster.drawn_on_frame + 1 == frame;
+        raster.drawn_on_frame = frame;
         if (!raster.image && shown_last_frame) rasterize(raster, art, m);
         if (!raster.image) {
             painter.draw(cr, art);
